@@ -1,0 +1,89 @@
+#pragma once
+// The game engine: settings that follow the pattern length, the candidate
+// table, elimination with progress hints, and the computer's guess choice.
+// It knows nothing of widgets; what it needs of the window comes through
+// TEngineHost.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine_host.h"
+#include "pattern.h"
+
+namespace zembra {
+
+// The feedback address named in the "No eligle patterns left" message.
+inline constexpr std::string_view FeedbackEmail = "feedback@zembra.example";
+
+class TGameEngine {
+public:
+    explicit TGameEngine(TEngineHost& host);
+
+    // ---- Settings (follow the pattern length) ----
+    std::int32_t PatternLength = 4;
+    std::int32_t DigitCount = 10;
+    std::int32_t CandidateCount = 10000;
+    std::int32_t MaxGuesses = 12;
+
+    // ---- Candidate table ----
+    std::vector<TCandidate> Candidates;
+    std::int32_t TableSize = 0;
+    std::int32_t Remaining = 0;
+    std::vector<std::int32_t> OpeningList;
+    std::int32_t OpeningCount = 0;
+
+    // ---- Guesses: rows 1 to 30 (index 0 unused) ----
+    std::array<TGuessRow, BoardRowCount + 1> Guesses{};
+    std::int32_t GuessCount = 0;
+
+    // ---- Game state ----
+    std::int32_t IQLevel = 0;  // 0 user seeks; 1, 2, 3 computer strengths
+    TGameOutcome Outcome = goPlaying;
+    TPattern Target{};  // all zeros until the first secret is set
+
+    // ---- Work state of the elimination and the guess choice ----
+    std::vector<std::int32_t> EligibleList;
+    std::int32_t PrevRemaining = 0;
+
+    // The engine's part of a length change: PatternLength, DigitCount,
+    // CandidateCount (10^n), the table's size and MaxGuesses. 3 <= n <= 6.
+    void ApplyPatternLength(std::int32_t n);
+
+    // ---- Patterns and scoring ----
+    std::string PatternToText(const TPattern& pattern) const;
+    // Text as UTF-16 code units (what the window's edit boxes hold). A text of
+    // exactly PatternLength characters fills the first slots, any character
+    // other than an ASCII digit giving a slot that IsValidPattern rejects;
+    // any other length zeroes the first PatternLength slots.
+    void TextToPattern(std::u16string_view text, TPattern& pattern) const;
+    void TextToPattern(std::string_view text, TPattern& pattern) const;
+    bool IsValidPattern(const TPattern& pattern) const;
+    // Scores pattern against Candidates[row.CandidateIndex] into row.Bulls/Cows.
+    void ScorePattern(const TPattern& pattern, TGuessRow& row) const;
+    // A random pattern valid under the repeat rule of this moment.
+    void MakeRandomPattern(TPattern& pattern) const;
+
+    // ---- Candidate table ----
+    void BuildCandidates(std::int32_t& size);
+
+    // ---- Elimination ----
+    bool IsConsistent(const TGuessRow& row, std::int32_t i) const;
+    void EliminateCandidates();
+
+    // ---- Guess choice ----
+    void ChooseFirstGuess();
+    void ChooseNextGuess();
+
+    TEngineHost& Host() const { return host_; }
+
+private:
+    void AddCandidate(std::int32_t c);
+    std::int32_t FirstEligible() const;
+
+    TEngineHost& host_;
+};
+
+}  // namespace zembra
