@@ -1,0 +1,145 @@
+#pragma once
+// Tf, the main window "f": the settings, the Start and Stop buttons, the
+// board panel with its score-entry panel, the two instruction banners, the
+// hint panels and the bottom caption. It owns the engine and serves as its
+// host, owns the guess board and the game control, and binds every control's
+// event to its handler.
+
+#include <QMainWindow>
+#include <QPoint>
+#include <cstdint>
+#include <memory>
+
+#include "engine_host.h"
+#include "game_engine.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+
+namespace zembra::ui {
+
+class TGameControl;
+class TGetHiderOptions;
+class TGuessBoard;
+class TPatternDlg;
+class TRadioGroup;
+
+// The caption of the window.
+inline constexpr const char* MainWindowCaption = "Zembra   V1.0";
+
+class Tf : public QMainWindow, public TEngineHost {
+    Q_OBJECT
+public:
+    explicit Tf(QWidget* parent = nullptr);
+    ~Tf() override;
+
+    TGameEngine& Engine() { return engine_; }
+    TGuessBoard& Board() { return *board_; }
+    TGameControl& Game() { return *game_; }
+
+    // The two dialogs, created after the window (start-up order) and handed
+    // over before the event loop runs.
+    void SetDialogs(TPatternDlg* patternDlg, TGetHiderOptions* hiderOptions);
+    TPatternDlg* PatternDlg() const { return patternDlg_; }
+    TGetHiderOptions* GetHiderOptions() const { return hiderOptions_; }
+
+    // ---- Controls on the window ----
+    QLabel* InstLbl2 = nullptr;
+    QLabel* InstLbl = nullptr;
+    QFrame* Panel2 = nullptr;
+    TRadioGroup* RoleBox = nullptr;
+    QGroupBox* SecretBox = nullptr;
+    QCheckBox* ShowPossibles = nullptr;
+    QPushButton* StartBtn = nullptr;
+    QPushButton* StopBtn = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    TRadioGroup* PegsGrp = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    QCheckBox* RepeatsOK = nullptr;
+    // ---- On Panel1 ----
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QFrame* OKPanel2 = nullptr;
+    QPushButton* ScoreBtn = nullptr;
+    QLineEdit* guess1 = nullptr;
+    // ---- On OKPanel2 ----
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
+    QPushButton* OKBtn2 = nullptr;
+    // ---- On Panel2 ----
+    QLabel* Label8 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    // ---- In SecretBox ----
+    QLineEdit* Edit1 = nullptr;
+
+    // The wait signal: -1 a typed guess is awaited, 0 no answer yet,
+    // 1 answered, 2 stop.
+    std::int32_t Tag = 0;
+    // Panel1's height as the latest resize left it, given back before each
+    // board layout.
+    std::int32_t SavedPanelHeight = 0;
+    // Counts per second of the thinking-time counter (nanoseconds).
+    std::int64_t TickFrequency = 1'000'000'000;
+
+    // ---- Board operations (carried out by the guess board) ----
+    void SetPatternLength(std::int32_t n);
+    void ShowGuessInRow(const TPattern& pattern, std::int32_t k);
+    void ShowCurrentGuess();
+    void ShowRowScore(std::int32_t k);
+    void ShowCurrentScore();
+    QLineEdit* GuessEdit(std::int32_t k) const;
+    QLabel* BullsLabel(std::int32_t k) const;
+    QLabel* CowsLabel(std::int32_t k) const;
+
+    // Screen position of a placed message box: right of StartBtn by offset
+    // design pixels, level with its top.
+    QPoint MessagePosition(int offset) const;
+
+    // ---- TEngineHost ----
+    bool RepeatsAllowed() const override;
+    bool HintsOn() const override;
+    void ClearCandidateList() override;
+    void AddCandidateLine(const std::string& line) override;
+    void AddStatusLine(const std::string& line) override;
+    void SetBusyCursor(bool busy) override;
+    void ShowMessage(const std::string& text) override;
+
+public slots:
+    void SizeGrpClick();
+    void ShowPossiblesClick();
+    void StaticText1Click();
+    void StartBtnClick();
+    void StopBtnClick();
+    void ScoreBtnClick();
+    void OKBtn2Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;   // FormResize
+    void closeEvent(QCloseEvent* event) override;     // FormCloseQuery
+    bool eventFilter(QObject* watched, QEvent* event) override;  // guess1KeyPress
+
+private:
+    void FormCreate();
+    void FormResize();
+    void FormCloseQuery(bool& canClose);
+    // Enter in a guess box scores the guess and never reaches the box.
+    bool guess1KeyPress(QObject* sender, int key);
+
+    TGameEngine engine_;
+    TGuessBoard* board_ = nullptr;
+    std::unique_ptr<TGameControl> game_;
+    TPatternDlg* patternDlg_ = nullptr;
+    TGetHiderOptions* hiderOptions_ = nullptr;
+    bool busyCursor_ = false;
+};
+
+}  // namespace zembra::ui
