@@ -46,6 +46,28 @@ public:
     static std::int64_t ArrangementTotal(std::int64_t R, std::int64_t N);
     static std::int64_t TupleTotal(std::int64_t R, std::int64_t N);
     static std::int64_t MultisetTotal(std::int64_t R, std::int64_t N);
+
+private:
+    // Positions that fit in Chosen; a larger R gives no arrangement.
+    static constexpr int MaxPickCount = SlotCount - 2;
+
+    // Set by the Advance that reports the end, cleared by Prepare: once
+    // ended, an enumeration keeps reporting the end and leaves Chosen and
+    // Used as they are.
+    bool Ended = false;
+
+    void SetPreFirst();
+    bool NextArrangement();
+    bool NextSubsetAscending();
+    bool NextSubsetDescending();
+    bool NextSubsetByLastAscending();
+    bool NextSubsetByLastDescending();
+    bool NextArrangementAscending();
+    bool NextArrangementDescending();
+    bool NextTupleAscending();
+    bool NextTupleDescending();
+    bool NextMultisetAscending();
+    bool NextMultisetDescending();
 };
 
 // Rank of the current arrangement in the ascending order of its family,

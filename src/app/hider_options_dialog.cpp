@@ -1,0 +1,122 @@
+#include "hider_options_dialog.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
+
+#include "design_units.h"
+#include "radio_group.h"
+
+namespace zembra::ui {
+
+namespace {
+
+// One control of the dialog: its name, place and size, text and font height
+// (design units; 0 = the dialog's font), in creation order, which is also
+// the tab order.
+struct TControlRow {
+    QWidget* Widget;
+    const char* Name;
+    int Left, Top, Width, Height;
+    const char* Text;  // a group's caption, a button's text
+    int FontPixels;
+};
+
+// Outer size of the window in design units.
+constexpr int OuterWidth = 644;
+constexpr int OuterHeight = 532;
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect frame = window->frameGeometry();
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame.size(),
+                                              screen->availableGeometry());
+    window->move(centred.topLeft());
+}
+
+}  // namespace
+
+TGetHiderOptions::TGetHiderOptions(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("GetHiderOptions"));
+    setWindowTitle(QStringLiteral("GetHiderOptions"));
+    setFont(DesignFont(QStringLiteral("Arial"), 14));
+    setBackgroundRole(QPalette::Button);  // the button-face colour
+    setAutoFillBackground(true);
+    // Until the window system reports its frame, the client area takes the
+    // whole outer size; the first showing gives the frame its share.
+    resize(ToScreen(OuterWidth), ToScreen(OuterHeight));
+    CreateControls();
+}
+
+void TGetHiderOptions::CreateControls() {
+    ScoringTypegrp = new TRadioGroup(this);
+    Smartbox = new TRadioGroup(this);
+    BitBtn1 = new QPushButton(this);
+    BitBtn2 = new QPushButton(this);
+
+    const TControlRow layout[] = {
+        {ScoringTypegrp, "ScoringTypegrp", 49, 30, 533, 129, "How do you want to score my guesses?",
+         17},
+        {Smartbox, "Smartbox", 49, 187, 228, 129, "Select program IQ", 17},
+        {BitBtn1, "BitBtn1", 356, 364, 92, 31, "Cancel", 0},
+        {BitBtn2, "BitBtn2", 177, 364, 93, 31, "OK", 0},
+    };
+    for (const TControlRow& row : layout) {
+        row.Widget->setObjectName(QString::fromLatin1(row.Name));
+        Place(row.Widget, row.Left, row.Top, row.Width, row.Height);
+        row.Widget->setProperty(qobject_cast<QPushButton*>(row.Widget) ? "text" : "title",
+                                QString::fromLatin1(row.Text));
+        if (row.FontPixels > 0)
+            row.Widget->setFont(DesignFont(QStringLiteral("Arial"), row.FontPixels));
+    }
+
+    ScoringTypegrp->setItems(
+        {QStringLiteral("I'll keep the pattern secret, thank you."),
+         QStringLiteral("I trust you Mr. Computer, you can check my scoring."),
+         QStringLiteral("I really trust you - go ahead and score your own guesses. ")});
+    ScoringTypegrp->setColumns(1);
+    ScoringTypegrp->setItemIndex(1);
+
+    Smartbox->setItems({QStringLiteral("Not real dumb"), QStringLiteral("Pretty smart"),
+                        QStringLiteral("Smarter than you")});
+    Smartbox->setColumns(1);
+    Smartbox->setItemIndex(0);
+    QPalette black = Smartbox->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::ButtonText, Qt::black);
+    Smartbox->setPalette(black);
+
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    for (QPushButton* button : {BitBtn1, BitBtn2}) {
+        button->setAutoDefault(false);  // Enter always means OK, whatever has the focus
+    }
+    BitBtn2->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+int TGetHiderOptions::ShowModal() { return exec() == QDialog::Accepted ? 1 : 2; }
+
+// By the first showing the window system knows the frame, so the client area
+// gives up the frame's share of the outer size; a size the user chose later
+// stays. Centred at every showing, before the window appears.
+void TGetHiderOptions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    if (!outerSizeSet_) {
+        outerSizeSet_ = true;
+        const QSize frame = frameGeometry().size() - size();
+        resize(ToScreen(OuterWidth) - std::max(0, frame.width()),
+               ToScreen(OuterHeight) - std::max(0, frame.height()));
+    }
+    CentreOnScreen(this);
+}
+
+}  // namespace zembra::ui
