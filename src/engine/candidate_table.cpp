@@ -1,1 +1,94 @@
-// placeholder
+// The candidate table: every pattern the length and the repeat rule allow, in
+// increasing numeric order, and the opening list of the strongest level.
+
+#include <cstddef>
+
+#include "combo_set.h"
+#include "game_engine.h"
+
+namespace zembra {
+
+namespace {
+
+// The opening list grows in steps of this many entries.
+constexpr std::size_t OpeningListStep = 10000;
+
+// Pairs of equal neighbouring digits, counted from the left; two pairs never
+// share a digit.
+std::int32_t NeighbourPairs(const TPattern& digits, std::int32_t length) {
+    std::int32_t pairs = 0;
+    std::int32_t position = 1;
+    while (position < length) {
+        if (digits[position] == digits[position - 1]) {
+            ++pairs;
+            position += 2;
+        } else {
+            ++position;
+        }
+    }
+    return pairs;
+}
+
+// Entry i holds the decimal digits of i, with leading zeros.
+void FillAllPatterns(std::vector<TCandidate>& table, std::int32_t length, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        TCandidate& entry = table[static_cast<std::size_t>(i)];
+        entry = TCandidate{};
+        std::int32_t value = i;
+        for (std::int32_t slot = length - 1; slot >= 0; --slot) {
+            entry.Digits[slot] = static_cast<std::uint8_t>(value % 10);
+            value /= 10;
+        }
+        entry.Eligible = 1;
+    }
+}
+
+// The patterns with all digits different, in ascending order; returns their number.
+std::int32_t FillDistinctPatterns(std::vector<TCandidate>& table, std::int32_t length) {
+    std::int32_t size = 0;
+    Combos.Prepare(static_cast<std::uint16_t>(length), 10, akArrangementsAscending);
+    while (Combos.Advance()) {
+        TCandidate& entry = table[static_cast<std::size_t>(size)];
+        entry = TCandidate{};
+        for (std::int32_t j = 0; j < length; ++j) {
+            entry.Digits[j] = static_cast<std::uint8_t>(Combos.Chosen[j + 1] - 1);
+        }
+        entry.Eligible = 1;
+        ++size;
+    }
+    return size;
+}
+
+}  // namespace
+
+void TGameEngine::BuildCandidates(std::int32_t& size) {
+    size = CandidateCount;
+    Candidates.resize(static_cast<std::size_t>(CandidateCount));
+    if (host_.RepeatsAllowed()) {
+        FillAllPatterns(Candidates, PatternLength, CandidateCount);
+    } else {
+        size = FillDistinctPatterns(Candidates, PatternLength);
+    }
+
+    OpeningList.clear();
+    OpeningCount = 0;
+    if (IQLevel == 3) {
+        OpeningList.reserve(OpeningListStep);
+        for (std::int32_t i = 0; i < size; ++i) {
+            if (NeighbourPairs(Candidates[static_cast<std::size_t>(i)].Digits, PatternLength) < 2) continue;
+            if (OpeningList.size() == OpeningList.capacity()) {
+                OpeningList.reserve(OpeningList.capacity() + OpeningListStep);
+            }
+            OpeningList.push_back(i);
+            ++OpeningCount;
+        }
+    }
+    OpeningList.shrink_to_fit();
+
+    Remaining = size;
+    Candidates.resize(static_cast<std::size_t>(size));
+    CandidateCount = size;
+    GuessCount = 0;
+}
+
+}  // namespace zembra

@@ -80,8 +80,17 @@ public:
     TEngineHost& Host() const { return host_; }
 
 private:
+    // Appends candidate c as the next guess, not yet scored (Bulls and Cows -1).
+    // The game control ends every game by MaxGuesses, so a row is always free.
     void AddCandidate(std::int32_t c);
+    // The lowest eligible index; the table holds at least one eligible entry.
     std::int32_t FirstEligible() const;
+    // A random entry if it is still eligible, otherwise the first eligible one.
+    std::int32_t RandomEligible() const;
+    // Lists the eligible indices in EligibleList and picks by minimax.
+    std::int32_t MinimaxEligible();
+    void StrikeOut(std::int32_t i);
+    std::string NoEligibleMessage() const;
 
     TEngineHost& host_;
 };

@@ -1,1 +1,89 @@
-// placeholder
+// The computer's guesses: the first one of a game, and every later one after
+// the elimination of the latest scored guess.
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "game_engine.h"
+#include "minimax.h"
+#include "random.h"
+
+namespace zembra {
+
+namespace {
+
+// At 6 digits the random rule stays in force while more than this many
+// candidates remain, which bounds the minimax to 2000 x 2000 scores.
+constexpr std::int32_t SixDigitRandomLimit = 2000;
+
+}  // namespace
+
+void TGameEngine::AddCandidate(std::int32_t c) {
+    ++GuessCount;
+    TGuessRow& row = Guesses[static_cast<std::size_t>(GuessCount)];
+    row.CandidateIndex = c;
+    row.Bulls = -1;
+    row.Cows = -1;
+}
+
+std::int32_t TGameEngine::FirstEligible() const {
+    std::int32_t i = 0;
+    while (Candidates[static_cast<std::size_t>(i)].Eligible == 0) ++i;
+    return i;
+}
+
+std::int32_t TGameEngine::RandomEligible() const {
+    const std::int32_t c = Random(TableSize);
+    return Candidates[static_cast<std::size_t>(c)].Eligible != 0 ? c : FirstEligible();
+}
+
+std::int32_t TGameEngine::MinimaxEligible() {
+    std::size_t n = 0;
+    for (std::int32_t i = 0; i < TableSize; ++i) {
+        if (Candidates[static_cast<std::size_t>(i)].Eligible != 0) EligibleList[n++] = i;
+    }
+    return MinimaxChoice(*this, std::span<const std::int32_t>(EligibleList.data(), n));
+}
+
+std::string TGameEngine::NoEligibleMessage() const {
+    return std::string("No eligle patterns left.  Either incorrect score was entered or\n"
+                       "you have found a program bug.  Review the scores entered from the\n"
+                       "results display. If all OK, please copy the entire result display, \n"
+                       "paste it into an email, and send it with the target secret pattern\n"
+                       "to ") +
+           std::string(FeedbackEmail);
+}
+
+void TGameEngine::ChooseFirstGuess() {
+    GuessCount = 1;
+    TGuessRow& row = Guesses[1];
+    if (IQLevel == 3 && OpeningCount > 0) {
+        row.CandidateIndex = OpeningList[static_cast<std::size_t>(Random(OpeningCount))];
+    } else {
+        row.CandidateIndex = Random(CandidateCount);
+    }
+}
+
+// On the path without candidates the cursor stays busy: the game control
+// restores it when it ends the game.
+void TGameEngine::ChooseNextGuess() {
+    host_.SetBusyCursor(true);
+    host_.ClearCandidateList();
+    EliminateCandidates();
+    if (Remaining == 0) {
+        host_.ShowMessage(NoEligibleMessage());
+        Outcome = goBadScoring;
+        return;
+    }
+    if (GuessCount <= 1 || (PatternLength > 5 && Remaining > SixDigitRandomLimit)) {
+        AddCandidate(RandomEligible());
+    } else if (IQLevel != 3) {
+        AddCandidate(FirstEligible());
+    } else {
+        AddCandidate(MinimaxEligible());
+    }
+    host_.SetBusyCursor(false);
+}
+
+}  // namespace zembra

@@ -1,1 +1,170 @@
-// placeholder
+// The candidate table and the opening list.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "fake_host.h"
+
+namespace zembra::test {
+namespace {
+
+std::int64_t NumericValue(const TPattern& digits, std::int32_t length) {
+    std::int64_t value = 0;
+    for (std::int32_t s = 0; s < length; ++s) value = value * 10 + digits[s];
+    return value;
+}
+
+bool HasDistinctDigits(const TPattern& digits, std::int32_t length) {
+    std::array<int, 10> counts{};
+    for (std::int32_t s = 0; s < length; ++s) {
+        if (digits[s] > 9 || ++counts[digits[s]] > 1) return false;
+    }
+    return true;
+}
+
+// ---- Contents and sizes ----
+
+struct TableCase {
+    std::int32_t length;
+    bool repeats;
+    std::int32_t size;
+};
+
+class TableTest : public ::testing::TestWithParam<TableCase> {};
+
+// In increasing numeric order and of the expected size: with repeats entry i
+// is the number i; without, every entry has distinct digits, which with the
+// size makes it the whole set of such patterns.
+TEST_P(TableTest, HoldsEveryAllowedPatternInOrder) {
+    const TableCase& c = GetParam();
+    TEngineSetup setup(c.length, c.repeats);
+    const TGameEngine& e = setup.Engine;
+    ASSERT_EQ(e.TableSize, c.size);
+    EXPECT_EQ(e.CandidateCount, c.size);
+    EXPECT_EQ(e.Remaining, c.size);
+    EXPECT_EQ(e.Candidates.size(), static_cast<std::size_t>(c.size));
+    EXPECT_EQ(e.GuessCount, 0);
+    std::int64_t previous = -1;
+    for (std::int32_t i = 0; i < e.TableSize; ++i) {
+        const TCandidate& entry = e.Candidates[i];
+        const std::int64_t value = NumericValue(entry.Digits, c.length);
+        ASSERT_EQ(entry.Eligible, 1) << i;
+        ASSERT_GT(value, previous) << i;
+        if (c.repeats) {
+            ASSERT_EQ(value, i);
+        } else {
+            ASSERT_TRUE(HasDistinctDigits(entry.Digits, c.length)) << i;
+        }
+        previous = value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LengthsAndRules, TableTest,
+    ::testing::Values(TableCase{3, true, 1000}, TableCase{3, false, 720}, TableCase{4, true, 10000},
+                      TableCase{4, false, 5040}, TableCase{5, true, 100000}, TableCase{5, false, 30240},
+                      TableCase{6, true, 1000000}, TableCase{6, false, 151200}),
+    [](const auto& info) {
+        return "Length" + std::to_string(info.param.length) + (info.param.repeats ? "Repeats" : "Distinct");
+    });
+
+TEST(Table, NamedEntriesAtFourDigits) {
+    TEngineSetup repeats(4, true);
+    EXPECT_EQ(TextAt(repeats.Engine, 0), "0000");
+    EXPECT_EQ(TextAt(repeats.Engine, 42), "0042");
+    EXPECT_EQ(TextAt(repeats.Engine, 9999), "9999");
+    TEngineSetup distinct(4, false);
+    EXPECT_EQ(TextAt(distinct.Engine, 0), "0123");
+    EXPECT_EQ(TextAt(distinct.Engine, 1), "0124");
+    EXPECT_EQ(TextAt(distinct.Engine, 5039), "9876");
+}
+
+// ---- Rebuilds ----
+
+TEST(Table, RebuildMakesEveryEntryEligibleAndResetsTheGuesses) {
+    TEngineSetup setup(4);
+    TGameEngine& e = setup.Engine;
+    KeepOnly(e, std::vector<std::int32_t>{5, 6, 7});
+    e.GuessCount = 5;
+    e.ApplyPatternLength(4);
+    e.BuildCandidates(e.TableSize);
+    EXPECT_EQ(e.Remaining, 10000);
+    EXPECT_EQ(e.GuessCount, 0);
+    EXPECT_TRUE(std::all_of(e.Candidates.begin(), e.Candidates.end(),
+                            [](const TCandidate& entry) { return entry.Eligible == 1; }));
+}
+
+TEST(Table, SwitchingTheRepeatRuleGivesTheFullTableOfTheNewKind) {
+    TEngineSetup setup(5, true);
+    TGameEngine& e = setup.Engine;
+    setup.Host.Repeats = false;
+    e.ApplyPatternLength(5);
+    e.BuildCandidates(e.TableSize);
+    EXPECT_EQ(e.TableSize, 30240);
+    EXPECT_EQ(TextAt(e, 30239), "98765");
+    setup.Host.Repeats = true;
+    e.ApplyPatternLength(5);
+    e.BuildCandidates(e.TableSize);
+    EXPECT_EQ(e.TableSize, 100000);
+    EXPECT_EQ(TextAt(e, 99999), "99999");
+}
+
+// ---- Opening list ----
+
+struct OpeningCase {
+    std::int32_t length;
+    bool repeats;
+    std::int32_t level;
+    std::int32_t count;
+};
+
+class OpeningTest : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(OpeningTest, HasTheExpectedSize) {
+    const OpeningCase& c = GetParam();
+    TEngineSetup setup(c.length, c.repeats, c.level);
+    EXPECT_EQ(setup.Engine.OpeningCount, c.count);
+    EXPECT_EQ(setup.Engine.OpeningList.size(), static_cast<std::size_t>(c.count));
+    EXPECT_TRUE(std::is_sorted(setup.Engine.OpeningList.begin(), setup.Engine.OpeningList.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LengthsRulesLevels, OpeningTest,
+    ::testing::Values(OpeningCase{4, true, 3, 100}, OpeningCase{5, true, 3, 2800},
+                      OpeningCase{6, true, 3, 52300}, OpeningCase{3, true, 3, 0},
+                      OpeningCase{4, false, 3, 0}, OpeningCase{6, false, 3, 0},
+                      OpeningCase{4, true, 0, 0}, OpeningCase{4, true, 1, 0}, OpeningCase{6, true, 2, 0}),
+    [](const auto& info) {
+        return "Length" + std::to_string(info.param.length) + (info.param.repeats ? "Repeats" : "Distinct") +
+               "Level" + std::to_string(info.param.level);
+    });
+
+TEST(OpeningList, AtFourDigitsHoldsThePatternsAABB) {
+    TEngineSetup setup(4, true, 3);
+    const TGameEngine& e = setup.Engine;
+    ASSERT_EQ(e.OpeningCount, 100);
+    EXPECT_EQ(e.OpeningList[0], 0);
+    EXPECT_EQ(e.OpeningList[1], 11);
+    EXPECT_EQ(e.OpeningList[2], 22);
+    EXPECT_EQ(e.OpeningList[99], 9999);
+    for (const std::int32_t i : e.OpeningList) {
+        const TPattern& d = e.Candidates[i].Digits;
+        EXPECT_TRUE(d[0] == d[1] && d[2] == d[3]) << TextAt(e, i);
+    }
+}
+
+TEST(OpeningList, RebuildAtAnotherLevelEmptiesIt) {
+    TEngineSetup setup(4, true, 3);
+    TGameEngine& e = setup.Engine;
+    e.IQLevel = 1;
+    e.ApplyPatternLength(4);
+    e.BuildCandidates(e.TableSize);
+    EXPECT_EQ(e.OpeningCount, 0);
+    EXPECT_TRUE(e.OpeningList.empty());
+}
+
+}  // namespace
+}  // namespace zembra::test
