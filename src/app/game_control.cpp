@@ -1,26 +1,129 @@
 #include "game_control.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
 #include "main_window.h"
+#include "message_boxes.h"
+#include "radio_group.h"
 
 namespace zembra::ui {
 
-// Placeholder until the game control lands: Start does nothing harmful.
 TGameControl::TGameControl(Tf& window) : f_(window) {}
+
 TGameControl::~TGameControl() = default;
 
-void TGameControl::StartBtnClick() {}
+// The thinking-time counter: nanoseconds since the first reading.
+std::int64_t TGameControl::Counter() {
+    static QElapsedTimer timer;
+    if (!timer.isValid()) timer.start();
+    return timer.nsecsElapsed();
+}
+
+void TGameControl::Log(const QString& line) {
+    if (f_.HintsOn()) f_.AddStatusLine(line.toStdString());
+}
+
+void TGameControl::StartBtnClick() {
+    if (playing_) return;  // StartBtn is disabled during a game; never nest one
+    playing_ = true;
+    closing_ = false;
+    StartSteps();
+    switch (f_.RoleBox->itemIndex()) {
+        case 0:
+            PlayComputerSeeks();
+            break;
+        case 1:
+        case 2:
+            PlayUserSeeks();
+            break;
+        default:
+            EndSteps();
+            break;
+    }
+    playing_ = false;
+    if (closing_) {
+        // The window has closed: boxes were suppressed only to let this game
+        // end without waiting for OK.
+        TMessageBoxes::SetSuppressed(false);
+        closing_ = false;
+    }
+}
+
+void TGameControl::StartSteps() {
+    TGameEngine& e = f_.Engine();
+    f_.SetBusyCursor(true);
+    f_.Memo1->hide();
+    f_.Label1->show();
+    f_.Label2->show();
+    f_.StartBtn->setEnabled(false);
+    f_.PegsGrp->setEnabled(false);
+    f_.RoleBox->setEnabled(false);
+    f_.SecretBox->hide();
+    f_.ScoreBtn->hide();
+    f_.SetPatternLength(e.PatternLength);
+    e.BuildCandidates(e.TableSize);
+    e.Outcome = goPlaying;
+    f_.SetBusyCursor(false);
+    f_.Memo3->clear();
+    f_.Tag = 0;
+    ThinkTicks = 0;
+    for (std::int32_t k = 1; k <= e.MaxGuesses; ++k) {
+        f_.GuessEdit(k)->hide();
+        f_.BullsLabel(k)->hide();
+        f_.CowsLabel(k)->hide();
+    }
+}
+
+void TGameControl::EndSteps() {
+    f_.StartBtn->setEnabled(true);
+    f_.PegsGrp->setEnabled(true);
+    f_.RoleBox->setEnabled(true);
+    f_.StopBtn->hide();
+}
+
+// A dialog before the game was cancelled: the settings come back, nothing
+// else of the Start steps is undone, no message.
+void TGameControl::AbandonStart() {
+    f_.SetBusyCursor(false);
+    EndSteps();
+}
+
 void TGameControl::StopBtnClick() {
     f_.Engine().Outcome = goStopped;
     f_.Tag = 2;
+    WakeWait();
 }
-void TGameControl::ScoreBtnClick() {}
-void TGameControl::OKBtn2Click() {}
+
 void TGameControl::FormCloseQuery(bool& canClose) {
     canClose = true;
     f_.Tag = 2;
     f_.Engine().Outcome = goStopped;
+    if (!playing_) return;
+    closing_ = true;
+    TMessageBoxes::SetSuppressed(true);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) {
+            dialog->reject();
+        }
+    }
+    WakeWait();
 }
-void TGameControl::WaitForUserScore() {}
-void TGameControl::WaitForUserGuess() {}
+
+int TGameControl::SpinValue(const QSpinBox* spin) {
+    bool ok = false;
+    const int value = spin->cleanText().toInt(&ok);
+    if (!ok) return 0;
+    return std::clamp(value, spin->minimum(), spin->maximum());
+}
 
 }  // namespace zembra::ui

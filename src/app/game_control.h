@@ -1,14 +1,24 @@
 #pragma once
 // The play of one game, from the Start button to the closing message, in
-// every role: the Start steps, the computer-seeks and user-seeks branches,
-// the waits for the user's score or guess, Stop and close.
+// every role: the Start steps, the computer-seeks branch (the computer finds
+// the user's pattern) and the user-seeks branches (Seeker and Both), the
+// waits for the user's score or typed guess, Stop and the window's close.
+//
+// A game runs inside StartBtnClick and returns only when it is over. While it
+// waits for the user it runs the window's events in a nested event loop, so
+// the other handlers (score entry, guess entry, Stop, close, the hint switch,
+// resizing) run inside it and answer through the window's wait signal Tag and
+// the engine's Outcome.
 
 #include <QObject>
+#include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "pattern.h"
 
 class QEventLoop;
+class QSpinBox;
 
 namespace zembra::ui {
 
@@ -23,9 +33,14 @@ public:
     // Plays one whole game; returns when it is over.
     void StartBtnClick();
     void StopBtnClick();
+    // Examines the guess typed in row GuessCount + 1; acts only while a typed
+    // guess is awaited.
     void ScoreBtnClick();
+    // Takes the score in the two spin edits; acts only while a score is awaited.
     void OKBtn2Click();
-    // The window's close request: always allowed; ends a running game.
+    // The window's close request: always allowed. During a game it ends the
+    // current wait, closes the open dialog or message box, and lets the game
+    // run its closing and end steps without waiting for OK.
     void FormCloseQuery(bool& canClose);
 
     void WaitForUserScore();
@@ -33,22 +48,49 @@ public:
 
     bool Playing() const { return playing_; }
 
-    // The pause after each guess the computer scored itself (500 ms; tests
-    // shorten it).
+    // The pause after each guess the computer scored itself; 500 ms unless
+    // tests shorten it.
     void SetSelfScorePause(int milliseconds) { selfScorePause_ = milliseconds; }
+    int SelfScorePause() const { return selfScorePause_; }
 
-    // Thinking-time bookkeeping of the current computer-seeks game.
-    std::uint8_t AutoScore = 0;
+    // The whole number a spin edit shows, or 0 when its text holds none (an
+    // emptied box, a lone sign), kept within the box's range.
+    static int SpinValue(const QSpinBox* spin);
+
+    std::uint8_t AutoScore = 0;  // 1 when the computer scores its own guesses
     std::int64_t ThinkTicks = 0;
     std::int64_t MarkStart = 0;
     std::int64_t MarkStop = 0;
     TPattern UserGuess{};
 
 private:
+    enum class TWait { None, Score, Guess };
+
+    void StartSteps();
+    void EndSteps();
+    void AbandonStart();
+    void PlayComputerSeeks();
+    bool SetUpComputerSeeks();
+    void ScoreComputerGuess();
+    void PlayUserSeeks();
+    bool SetUpUserSeeks();
+    QString ComputerClosingText() const;
+    QString UserClosingText() const;
+
+    // Runs the window's events until stillWaiting() turns false (or the window
+    // closes).
+    void RunWait(TWait kind, const std::function<bool()>& stillWaiting);
+    // Ends the nested event loop so that the wait re-examines its signal.
+    void WakeWait();
+    void Log(const QString& line);
+    static std::int64_t Counter();
+
     Tf& f_;
     bool playing_ = false;
+    bool closing_ = false;
     int selfScorePause_ = 500;
-    QEventLoop* wait_ = nullptr;
+    TWait waiting_ = TWait::None;
+    QEventLoop* waitLoop_ = nullptr;
 };
 
 }  // namespace zembra::ui

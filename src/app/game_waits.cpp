@@ -1,0 +1,160 @@
+// The waits for the user's score and typed guess, and the handlers that
+// answer them.
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "design_units.h"
+#include "hider_options_dialog.h"
+#include "game_control.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "radio_group.h"
+
+namespace zembra::ui {
+
+namespace {
+// A typed guess without its leading and trailing blanks and control
+// characters (every character whose code is 32 or less).
+QString StripGuess(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first].unicode() <= 32) ++first;
+    while (last > first && text[last - 1].unicode() <= 32) --last;
+    return text.mid(first, last - first);
+}
+
+std::u16string_view CodeUnits(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+}  // namespace
+
+void TGameControl::RunWait(TWait kind, const std::function<bool()>& stillWaiting) {
+    waiting_ = kind;
+    while (stillWaiting() && !closing_) {
+        QEventLoop loop;
+        waitLoop_ = &loop;
+        // Returns at once when the application is quitting; the loop then ends
+        // through closing_ or the signal set by the close request.
+        if (loop.exec() < 0) break;
+    }
+    waitLoop_ = nullptr;
+    waiting_ = TWait::None;
+}
+
+void TGameControl::WakeWait() {
+    if (waitLoop_) waitLoop_->quit();
+}
+
+void TGameControl::WaitForUserScore() {
+    TGameEngine& e = f_.Engine();
+    const std::int32_t g = e.GuessCount;
+    const QRect panel = DesignGeometry(f_.OKPanel2);
+    Place(f_.OKPanel2, panel.left(), DesignGeometry(f_.GuessEdit(g)).top(), panel.width(),
+          panel.height());
+    f_.SpinEdit1->setValue(0);
+    f_.SpinEdit2->setValue(0);
+    f_.OKPanel2->show();
+    f_.Tag = 0;
+    f_.SetBusyCursor(false);
+    f_.OKBtn2->setFocus();
+    RunWait(TWait::Score, [this] { return f_.Tag == 0; });
+    f_.SetBusyCursor(true);
+    f_.OKPanel2->hide();
+    if (e.Outcome == goStopped) return;
+
+    TGuessRow& row = e.Guesses[g];
+    row.Bulls = SpinValue(f_.SpinEdit1);
+    row.Cows = SpinValue(f_.SpinEdit2);
+    // In the checking mode the true score replaces what was entered.
+    if (f_.GetHiderOptions()->ScoringTypegrp->itemIndex() == 1 && g <= e.MaxGuesses) {
+        TGuessRow truth = row;
+        e.ScorePattern(e.Target, truth);
+        if (truth.Bulls != row.Bulls || truth.Cows != row.Cows) {
+            TMessageBoxes::MessageDlgPos(
+                &f_, QStringLiteral("Oops - you made a scoring error, I'll correct it for you"),
+                f_.MessagePosition(2));
+        }
+        row = truth;
+        f_.ShowCurrentScore();
+    }
+}
+
+void TGameControl::OKBtn2Click() {
+    if (waiting_ != TWait::Score) return;
+    const std::int32_t g = f_.Engine().GuessCount;
+    f_.Tag = 1;
+    QLabel* bulls = f_.BullsLabel(g);
+    QLabel* cows = f_.CowsLabel(g);
+    bulls->setText(QString::number(SpinValue(f_.SpinEdit1)));
+    cows->setText(QString::number(SpinValue(f_.SpinEdit2)));
+    bulls->adjustSize();
+    cows->adjustSize();
+    bulls->show();
+    cows->show();
+    WakeWait();
+}
+
+void TGameControl::WaitForUserGuess() {
+    TGameEngine& e = f_.Engine();
+    const std::int32_t g = e.GuessCount;
+    QLineEdit* box = f_.GuessEdit(g + 1);
+    box->clear();
+    box->show();
+    box->setEnabled(true);
+    f_.ScoreBtn->show();
+    f_.InstLbl->setText(QStringLiteral("Select boxes and enter %1 digits to make your guess, then "
+                                       "click 'Score this guess'  button"
+                                       "              You have %2 guesses to find the secret "
+                                       "number!")
+                            .arg(e.PatternLength)
+                            .arg(e.MaxGuesses));
+    f_.InstLbl->show();
+    const QRect button = DesignGeometry(f_.ScoreBtn);
+    Place(f_.ScoreBtn, button.left(), DesignGeometry(box).top(), button.width(), button.height());
+    box->setFocus();
+    f_.Tag = -1;
+    RunWait(TWait::Guess, [this] { return f_.Tag < 0; });
+}
+
+void TGameControl::ScoreBtnClick() {
+    // Guess boxes stay enabled after a game; a guess counts only while one is
+    // awaited, so GuessCount never passes the board's rows.
+    if (waiting_ != TWait::Guess || f_.Tag >= 0) return;
+    TGameEngine& e = f_.Engine();
+    const std::int32_t g = e.GuessCount;
+    const QString s = StripGuess(f_.GuessEdit(g + 1)->text());
+    e.TextToPattern(CodeUnits(s), UserGuess);
+    if (s.size() == e.PatternLength && e.IsValidPattern(UserGuess)) {
+        std::int32_t found = -1;
+        for (std::int32_t i = 0; i < e.CandidateCount; ++i) {
+            const TPattern& digits = e.Candidates[static_cast<std::size_t>(i)].Digits;
+            if (std::equal(digits.begin(), digits.begin() + e.PatternLength, UserGuess.begin())) {
+                found = i;
+                break;
+            }
+        }
+        if (found < 0) {
+            // The repeat rule changed since the table was built: the guess is
+            // refused and the wait goes on.
+            TMessageBoxes::ShowMessage(&f_, QStringLiteral("System error 2 - Email Dezuzez"));
+            return;
+        }
+        e.GuessCount = g + 1;
+        e.Guesses[g + 1].CandidateIndex = found;
+        f_.Tag = 1;
+        f_.ScoreBtn->hide();
+        Log(QStringLiteral("User guess: ") + s);
+        WakeWait();
+        return;
+    }
+    QString text = QStringLiteral("Enter %1 digits in boxes first \nthen click \"Score this guess\"\n")
+                       .arg(e.PatternLength);
+    if (!f_.RepeatsAllowed()) text += QStringLiteral("(Digits may NOT be repeated within your pattern)");
+    TMessageBoxes::MessageDlgPos(&f_, text, f_.MessagePosition(20));
+}
+
+}  // namespace zembra::ui

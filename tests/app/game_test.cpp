@@ -1,0 +1,494 @@
+// Whole games through the real window: the scripted user answers the
+// dialogs, scores the computer's guesses and types guesses, and every
+// message box is recorded instead of blocking.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTest>
+
+#include "design_units.h"
+#include "game_control.h"
+#include "hider_options_dialog.h"
+#include "main_window.h"
+#include "pattern_dialog.h"
+#include "radio_group.h"
+#include "random.h"
+#include "scripted_user.h"
+
+using namespace zembra;
+using namespace zembra::ui;
+
+namespace {
+
+// One program's windows, as start-up creates them, with a scripted user.
+struct TRig {
+    Tf f;
+    TPatternDlg pattern{f.Engine()};
+    TGetHiderOptions options;
+    TScriptedUser user{f};
+
+    TRig(int role, int length, bool repeats, bool hints) {
+        f.SetDialogs(&pattern, &options);
+        f.Game().SetSelfScorePause(0);
+        f.show();
+        QTest::mouseClick(f.RoleBox->button(role), Qt::LeftButton);
+        f.RoleBox->setItemIndex(role);
+        f.PegsGrp->setItemIndex(length - 3);
+        f.SizeGrpClick();
+        if (f.RepeatsOK->isChecked() != repeats) f.RepeatsOK->click();
+        if (f.ShowPossibles->isChecked() != hints) f.ShowPossibles->click();
+    }
+
+    void Start() { QTest::mouseClick(f.StartBtn, Qt::LeftButton); }
+
+    const TMessageRecord& Last() const { return user.Messages.back(); }
+
+    int VisibleRows() {
+        int n = 0;
+        for (int k = 1; k <= BoardRowCount; ++k) n += f.GuessEdit(k)->isVisible() ? 1 : 0;
+        return n;
+    }
+
+    void ExpectSettingsBack() {
+        QVERIFY(f.StartBtn->isEnabled());
+        QVERIFY(f.PegsGrp->isEnabled());
+        QVERIFY(f.RoleBox->isEnabled());
+        QVERIFY(!f.StopBtn->isVisible());
+        QVERIFY(!f.Game().Playing());
+    }
+};
+
+QString Text(const Tf& f, const TPattern& p) {
+    return QString::fromStdString(const_cast<Tf&>(f).Engine().PatternToText(p));
+}
+
+}  // namespace
+
+class TGameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        SetDesignScale(1.0);
+    }
+    void init() { RandSeed(20261222); }
+
+    void hiderSelfScoredSolves_data();
+    void hiderSelfScoredSolves();
+    void checkingModeCorrectsWrongScore();
+    void checkingModeLogsRightScore();
+    void secretModeContradictionEndsInBadScoring();
+    void cancelledDialogRestoresSettings_data();
+    void cancelledDialogRestoresSettings();
+    void stopDuringScoreWait();
+    void emptiedSpinEditCountsAsZero();
+    void stopDuringGuessWait();
+    void seekerRevealsSecretAfterClosingMessage();
+    void bothGameEndsOnLastGuess_data();
+    void bothGameEndsOnLastGuess();
+    void invalidTypedGuessKeepsWaiting_data();
+    void invalidTypedGuessKeepsWaiting();
+    void guessMissingFromTableIsRefused();
+    void userSeeksLogsEachTurn();
+    void enterAfterGameAcceptsNothing();
+    void closeDuringGameEndsIt_data();
+    void closeDuringGameEndsIt();
+};
+
+void TGameTest::hiderSelfScoredSolves_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("strength");
+    QTest::addColumn<bool>("repeats");
+    QTest::addColumn<QString>("secret");
+    const QString secrets[] = {QStringLiteral("102"), QStringLiteral("0071"), QStringLiteral("48215")};
+    for (int length = 3; length <= 5; ++length) {
+        for (int strength = 0; strength < 3; ++strength) {
+            for (bool repeats : {true, false}) {
+                QString secret = secrets[length - 3];
+                if (!repeats && length == 4) secret = QStringLiteral("0712");
+                QTest::addRow("%d digits, strength %d, %s", length, strength + 1,
+                              repeats ? "repeats" : "no repeats")
+                    << length << strength << repeats << secret;
+            }
+        }
+    }
+}
+
+void TGameTest::hiderSelfScoredSolves() {
+    QFETCH(int, length);
+    QFETCH(int, strength);
+    QFETCH(bool, repeats);
+    QFETCH(QString, secret);
+    TRig rig(0, length, repeats, true);
+    rig.user.ScoringMode = 2;
+    rig.user.Strength = strength;
+    rig.user.SecretText = secret;
+    rig.Start();
+
+    const TMessageRecord& closing = rig.Last();
+    QCOMPARE(closing.Kind, TMessageKind::Placed);
+    QCOMPARE(ToDesign(closing.Position), QPoint(18 + 334 + 20, 288));
+    static const QRegularExpression solved(
+        QStringLiteral("^Solved it , I win in (\\d+) moves! \nTime= [ \\d]{4}\\.\\d seconds$"));
+    const QRegularExpressionMatch m = solved.match(closing.Text);
+    QVERIFY2(m.hasMatch(), qPrintable(closing.Text));
+    const int moves = m.captured(1).toInt();
+    QCOMPARE(moves, rig.f.Engine().GuessCount);
+    QCOMPARE(rig.VisibleRows(), moves);
+    QCOMPARE(Text(rig.f, rig.f.Engine().Candidates[rig.f.Engine().Guesses[moves].CandidateIndex].Digits),
+             secret);
+
+    const QStringList lines = rig.user.StatusLines();
+    QCOMPARE(lines.size(), 4 + 2 + 3 * (moves - 1));
+    QCOMPARE(lines[0], QStringLiteral("Computer will search for solution"));
+    QCOMPARE(lines[1], QStringLiteral("I really trust you - go ahead and score your own guesses. "));
+    QCOMPARE(lines[2], QStringLiteral("IQ Level:") + rig.options.Smartbox->itemText(strength));
+    QCOMPARE(lines[3], QStringLiteral("Target pattern:") + secret);
+    static const QRegularExpression score(QStringLiteral("^Score: \\d bulls, \\d cows$"));
+    static const QRegularExpression down(QStringLiteral("^Possibles down from \\d+ to \\d+$"));
+    int at = 4;
+    for (int k = 1; k <= moves; ++k) {
+        if (k > 1) QVERIFY2(down.match(lines[at++]).hasMatch(), qPrintable(lines[at - 1]));
+        QVERIFY(lines[at++].startsWith(QStringLiteral("Computer guess #%1: ").arg(k)));
+        QVERIFY2(score.match(lines[at++]).hasMatch(), qPrintable(lines[at - 1]));
+    }
+    QCOMPARE(lines.last(), QStringLiteral("Score: %1 bulls, 0 cows").arg(length));
+    rig.ExpectSettingsBack();
+    QVERIFY(rig.f.SecretBox->isVisible());
+    QVERIFY(!rig.f.InstLbl2->isVisible());
+}
+
+void TGameTest::checkingModeCorrectsWrongScore() {
+    TRig rig(0, 4, true, true);
+    rig.user.ScoringMode = 1;
+    rig.user.Strength = 1;
+    rig.user.SecretText = QStringLiteral("1234");
+    std::pair<int, int> truth;
+    rig.user.Scorer = [&](const TPattern& guess, int row) {
+        const auto [b, c] = rig.user.TrueScore(guess);
+        if (row != 1) return std::pair{b, c};
+        truth = {b, c};
+        return b + c < 4 ? std::pair{b, c + 1} : std::pair{b - 1, c + 1};
+    };
+    rig.Start();
+
+    QVERIFY(rig.user.Messages.size() >= 2);
+    const TMessageRecord& oops = rig.user.Messages.front();
+    QCOMPARE(oops.Text, QStringLiteral("Oops - you made a scoring error, I'll correct it for you"));
+    QCOMPARE(oops.Kind, TMessageKind::Placed);
+    QCOMPARE(ToDesign(oops.Position), QPoint(18 + 334 + 2, 288));
+    QCOMPARE(rig.f.BullsLabel(1)->text(), QString::number(truth.first));
+    QCOMPARE(rig.f.CowsLabel(1)->text(), QString::number(truth.second));
+    QCOMPARE(rig.f.Engine().Guesses[1].Bulls, truth.first);
+    QCOMPARE(rig.f.Engine().Guesses[1].Cows, truth.second);
+    QCOMPARE(rig.user.MessageTexts().count(oops.Text), 1);
+    QVERIFY(rig.Last().Text.startsWith(QStringLiteral("Solved it , I win in ")));
+    QVERIFY(rig.f.InstLbl2->isVisible());
+}
+
+void TGameTest::checkingModeLogsRightScore() {
+    TRig rig(0, 4, true, true);
+    rig.user.ScoringMode = 1;
+    rig.user.Strength = 0;
+    rig.user.SecretText = QStringLiteral("5566");
+    rig.Start();
+    QCOMPARE(rig.user.Messages.size(), std::size_t{1});  // only the closing message
+    const QStringList lines = rig.user.StatusLines();
+    // The entered score is checked and shown again: one "Score:" line per guess.
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Score: "))).size(),
+             rig.f.Engine().GuessCount);
+}
+
+void TGameTest::secretModeContradictionEndsInBadScoring() {
+    TRig rig(0, 4, true, false);
+    rig.user.ScoringMode = 0;
+    rig.user.Strength = 1;
+    rig.user.Scorer = [](const TPattern&, int) { return std::pair{0, 0}; };
+    rig.Start();
+
+    const QStringList texts = rig.user.MessageTexts();
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(texts[0], QStringLiteral("You have chosen to keep to keep your number hidden.\n"
+                                      "The computer will not assist you in entering score\n"
+                                      "Any scoring input errors will prevent the program from "
+                                      "finding the solution"));
+    QCOMPARE(rig.user.Messages[0].Kind, TMessageKind::Plain);
+    QVERIFY(texts[1].startsWith(QStringLiteral("No eligle patterns left.  Either incorrect score was entered or\n")));
+    QCOMPARE(rig.user.Messages[1].Kind, TMessageKind::Plain);
+    QCOMPARE(texts[2], QStringLiteral("You scored incorrectly, I win!"));
+    QCOMPARE(rig.f.Engine().Outcome, goBadScoring);
+    QCOMPARE(rig.VisibleRows(), rig.f.Engine().GuessCount);
+    QCOMPARE(rig.user.ScoreWaits, rig.f.Engine().GuessCount);
+    QVERIFY(!rig.f.SecretBox->isVisible());
+    rig.ExpectSettingsBack();
+}
+
+void TGameTest::cancelledDialogRestoresSettings_data() {
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("cancelOptions");
+    QTest::newRow("Hider, options cancelled") << 0 << true;
+    QTest::newRow("Hider, secret cancelled") << 0 << false;
+    QTest::newRow("Both, secret cancelled") << 2 << false;
+}
+
+void TGameTest::cancelledDialogRestoresSettings() {
+    QFETCH(int, role);
+    QFETCH(bool, cancelOptions);
+    TRig rig(role, 4, true, true);
+    rig.user.ScoringMode = 1;
+    rig.user.CancelOptions = cancelOptions;
+    rig.user.CancelSecret = true;
+    rig.Start();
+    QVERIFY(rig.user.Messages.empty());
+    rig.ExpectSettingsBack();
+    QVERIFY(!rig.f.Memo1->isVisible());
+    QVERIFY(rig.f.Label1->isVisible());
+    QVERIFY(!rig.f.GuessEdit(1)->isVisible());
+    if (cancelOptions) QVERIFY(rig.f.Memo3->toPlainText().isEmpty());
+    if (role == 2) {
+        QVERIFY(rig.f.InstLbl->isVisible());
+        QCOMPARE(rig.user.StatusLines(), QStringList{QStringLiteral("User will search for known solution")});
+    }
+}
+
+void TGameTest::stopDuringScoreWait() {
+    TRig rig(0, 4, true, false);
+    rig.user.ScoringMode = 1;
+    rig.user.Step = [&](TScriptedUser&) {
+        if (!rig.f.OKPanel2->isVisible() || rig.f.Tag != 0) return false;
+        rig.f.SpinEdit1->setValue(3);  // a wrong score, never taken
+        QTest::mouseClick(rig.f.StopBtn, Qt::LeftButton);
+        return true;
+    };
+    rig.Start();
+    QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You stopped me, I win!")});
+    QVERIFY(!rig.f.BullsLabel(1)->isVisible());
+    QCOMPARE(rig.f.Engine().GuessCount, 1);
+    rig.ExpectSettingsBack();
+}
+
+void TGameTest::emptiedSpinEditCountsAsZero() {
+    TRig rig(0, 4, true, false);
+    rig.user.ScoringMode = 0;
+    int waits = 0;
+    rig.user.Step = [&](TScriptedUser&) {
+        if (!rig.f.OKPanel2->isVisible() || rig.f.Tag != 0) return false;
+        if (++waits == 2) {
+            QTest::mouseClick(rig.f.StopBtn, Qt::LeftButton);
+            return true;
+        }
+        rig.f.SpinEdit2->setValue(1);
+        QTest::keyClick(rig.f.SpinEdit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(rig.f.SpinEdit1, Qt::Key_Backspace);
+        QTest::mouseClick(rig.f.OKBtn2, Qt::LeftButton);
+        return true;
+    };
+    rig.Start();
+    QCOMPARE(rig.f.Engine().Guesses[1].Bulls, 0);
+    QCOMPARE(rig.f.Engine().Guesses[1].Cows, 1);
+    QCOMPARE(rig.f.BullsLabel(1)->text(), QStringLiteral("0"));
+    QCOMPARE(rig.user.MessageTexts().last(), QStringLiteral("You stopped me, I win!"));
+    rig.ExpectSettingsBack();
+}
+
+void TGameTest::stopDuringGuessWait() {
+    TRig rig(1, 4, true, false);
+    rig.user.Step = [&](TScriptedUser&) {
+        if (!rig.f.ScoreBtn->isVisible() || rig.f.Tag != -1) return false;
+        QTest::keyClicks(rig.f.GuessEdit(1), QStringLiteral("12"));
+        QTest::mouseClick(rig.f.StopBtn, Qt::LeftButton);
+        return true;
+    };
+    rig.Start();
+    QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You gave up, I win!")});
+    QCOMPARE(rig.f.Engine().GuessCount, 0);
+    QVERIFY(!rig.f.BullsLabel(1)->isVisible());
+    QVERIFY(rig.f.SecretBox->isVisible());
+    QCOMPARE(rig.f.Edit1->text(), Text(rig.f, rig.f.Engine().Target));
+    rig.ExpectSettingsBack();
+}
+
+void TGameTest::seekerRevealsSecretAfterClosingMessage() {
+    TRig rig(1, 5, false, false);
+    bool secretShownDuringGame = false;
+    rig.user.Step = [&](TScriptedUser& user) {
+        if (!rig.f.ScoreBtn->isVisible() || rig.f.Tag != -1) return false;
+        secretShownDuringGame |= rig.f.SecretBox->isVisible();
+        const QString target = Text(rig.f, rig.f.Engine().Target);
+        QString wrong = target;
+        std::reverse(wrong.begin(), wrong.end());
+        QLineEdit* box = rig.f.GuessEdit(rig.f.Engine().GuessCount + 1);
+        QTest::keyClicks(box, user.GuessWaits++ == 0 ? wrong : target);
+        QTest::keyClick(box, Qt::Key_Enter);
+        return true;
+    };
+    rig.Start();
+    QVERIFY(!secretShownDuringGame);
+    const QString target = Text(rig.f, rig.f.Engine().Target);
+    QCOMPARE(QSet<QChar>(target.begin(), target.end()).size(), 5);  // drawn from the table
+    QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You solved it in 2 guesses, you win!")});
+    QVERIFY(rig.f.SecretBox->isVisible());
+    QCOMPARE(rig.f.Edit1->text(), target);
+    rig.ExpectSettingsBack();
+}
+
+void TGameTest::bothGameEndsOnLastGuess_data() {
+    QTest::addColumn<bool>("lastSolves");
+    QTest::newRow("last guess solves") << true;
+    QTest::newRow("out of guesses") << false;
+}
+
+void TGameTest::bothGameEndsOnLastGuess() {
+    QFETCH(bool, lastSolves);
+    TRig rig(2, 4, true, false);
+    rig.user.SecretText = QStringLiteral("1234");
+    for (int i = 0; i < 11; ++i) rig.user.TypedGuesses << QStringLiteral("5678");
+    rig.user.TypedGuesses << (lastSolves ? QStringLiteral("1234") : QStringLiteral("5678"));
+    rig.Start();
+    QCOMPARE(rig.user.MessageTexts(),
+             QStringList{lastSolves ? QStringLiteral("You solved it in 12 guesses, you win!")
+                                    : QStringLiteral("Too many guesses, I win!")});
+    QCOMPARE(rig.f.Engine().GuessCount, 12);
+    QVERIFY(rig.f.SecretBox->isVisible());
+    rig.ExpectSettingsBack();
+}
+
+void TGameTest::invalidTypedGuessKeepsWaiting_data() {
+    QTest::addColumn<bool>("repeats");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    const QString base = QStringLiteral("Enter 4 digits in boxes first \nthen click \"Score this guess\"\n");
+    QTest::newRow("too short") << true << QStringLiteral("123") << false;
+    QTest::newRow("too long") << true << QStringLiteral("12345") << false;
+    QTest::newRow("repeated digit, repeats off") << false << QStringLiteral("1123") << false;
+    QTest::newRow("letter") << true << QStringLiteral("12a4") << false;
+    QTest::newRow("sign") << true << QStringLiteral("-123") << false;
+    QTest::newRow("Arabic-Indic digits") << true << QString::fromUtf8("\u0661\u0662\u0663\u0664") << false;
+    QTest::newRow("full-width digits") << true << QString::fromUtf8("\uFF11\uFF12\uFF13\uFF14") << false;
+    QTest::newRow("blanks around") << true << QStringLiteral("  1234 ") << true;
+    QTest::newRow("repeated digit, repeats on") << true << QStringLiteral("1123") << true;
+    Q_UNUSED(base);
+}
+
+void TGameTest::invalidTypedGuessKeepsWaiting() {
+    QFETCH(bool, repeats);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    TRig rig(2, 4, repeats, true);
+    rig.user.SecretText = QStringLiteral("5678");
+    rig.user.TypedGuesses << typed << QStringLiteral("5678");
+    rig.Start();
+    const QStringList texts = rig.user.MessageTexts();
+    if (accepted) {
+        QCOMPARE(texts, QStringList{QStringLiteral("You solved it in 2 guesses, you win!")});
+        QVERIFY(rig.user.StatusLines().contains(QStringLiteral("User guess: ") + typed.trimmed()));
+        return;
+    }
+    QString expected = QStringLiteral("Enter 4 digits in boxes first \nthen click \"Score this guess\"\n");
+    if (!repeats) expected += QStringLiteral("(Digits may NOT be repeated within your pattern)");
+    QCOMPARE(texts, (QStringList{expected, QStringLiteral("You solved it in 1 guesses, you win!")}));
+    QCOMPARE(rig.user.Messages[0].Kind, TMessageKind::Placed);
+    QCOMPARE(ToDesign(rig.user.Messages[0].Position), QPoint(18 + 334 + 20, 288));
+}
+
+void TGameTest::guessMissingFromTableIsRefused() {
+    TRig rig(2, 4, false, false);
+    rig.user.SecretText = QStringLiteral("5678");
+    int countAfterRefusal = -1;
+    rig.user.Step = [&](TScriptedUser& user) {
+        if (!rig.f.ScoreBtn->isVisible() || rig.f.Tag != -1 || user.GuessWaits > 0) return false;
+        rig.f.RepeatsOK->click();  // repeats allowed now; the table has none
+        QTest::keyClicks(rig.f.GuessEdit(1), QStringLiteral("1123"));
+        QTest::keyClick(rig.f.GuessEdit(1), Qt::Key_Return);
+        countAfterRefusal = rig.f.Engine().GuessCount;
+        QTest::keyClick(rig.f.GuessEdit(1), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(rig.f.GuessEdit(1), QStringLiteral("5678"));
+        QTest::keyClick(rig.f.GuessEdit(1), Qt::Key_Return);
+        ++user.GuessWaits;
+        return true;
+    };
+    rig.Start();
+    QCOMPARE(rig.user.MessageTexts(), (QStringList{QStringLiteral("System error 2 - Email Dezuzez"),
+                                                   QStringLiteral("You solved it in 1 guesses, you win!")}));
+    QCOMPARE(rig.user.Messages[0].Kind, TMessageKind::Plain);
+    QCOMPARE(countAfterRefusal, 0);
+}
+
+void TGameTest::userSeeksLogsEachTurn() {
+    TRig rig(2, 4, true, true);
+    rig.user.SecretText = QStringLiteral("5678");
+    rig.user.TypedGuesses << QStringLiteral("1234") << QStringLiteral("5678");
+    rig.Start();
+    QCOMPARE(rig.user.StatusLines(), (QStringList{
+                                         QStringLiteral("User will search for known solution"),
+                                         QStringLiteral("Target pattern:5678"),
+                                         QStringLiteral("User guess: 1234"),
+                                         QStringLiteral("Score: 0 bulls, 0 cows"),
+                                         QStringLiteral("Possibles down from 10000 to 1296"),
+                                         QStringLiteral("User guess: 5678"),
+                                         QStringLiteral("Score: 4 bulls, 0 cows"),
+                                         QStringLiteral("Possibles down from 1296 to 0"),
+                                     }));
+}
+
+void TGameTest::enterAfterGameAcceptsNothing() {
+    TRig rig(2, 4, true, false);
+    rig.user.SecretText = QStringLiteral("5678");
+    rig.user.TypedGuesses << QStringLiteral("5678");
+    rig.Start();
+    QCOMPARE(rig.f.Engine().GuessCount, 1);
+    QVERIFY(rig.f.GuessEdit(1)->isEnabled());
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(rig.f.GuessEdit(1), Qt::Key_Return);
+        rig.f.ScoreBtnClick();
+    }
+    QCOMPARE(rig.f.Engine().GuessCount, 1);
+    QCOMPARE(rig.user.Messages.size(), std::size_t{1});
+}
+
+void TGameTest::closeDuringGameEndsIt_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("options dialog") << QStringLiteral("options");
+    QTest::newRow("secret dialog") << QStringLiteral("secret");
+    QTest::newRow("score wait") << QStringLiteral("score");
+    QTest::newRow("guess wait") << QStringLiteral("guess");
+}
+
+void TGameTest::closeDuringGameEndsIt() {
+    QFETCH(QString, where);
+    TRig rig(where == QLatin1String("guess") ? 1 : 0, 4, true, false);
+    rig.user.ScoringMode = 1;
+    bool closed = false;
+    rig.user.Step = [&](TScriptedUser&) {
+        if (closed) return true;
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool here =
+            (where == QLatin1String("options") && modal == &rig.options) ||
+            (where == QLatin1String("secret") && modal == &rig.pattern) ||
+            (where == QLatin1String("score") && !modal && rig.f.OKPanel2->isVisible() && rig.f.Tag == 0) ||
+            (where == QLatin1String("guess") && !modal && rig.f.ScoreBtn->isVisible() && rig.f.Tag == -1);
+        if (!here) return false;
+        closed = true;
+        rig.f.close();
+        return true;
+    };
+    rig.Start();
+    QVERIFY(closed);
+    QVERIFY(!rig.f.isVisible());
+    QVERIFY(!rig.options.isVisible());
+    QVERIFY(!rig.pattern.isVisible());
+    QVERIFY(rig.user.Messages.empty());  // the closing message is not waited for
+    QVERIFY(!TMessageBoxes::Suppressed());
+    rig.ExpectSettingsBack();
+}
+
+QTEST_MAIN(TGameTest)
+#include "game_test.moc"
