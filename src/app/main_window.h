@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QSize>
 #include <cstdint>
 #include <memory>
 
@@ -33,15 +34,20 @@ class TRadioGroup;
 
 // The caption of the window.
 inline constexpr const char* MainWindowCaption = "Zembra   V1.0";
+// The bottom caption, and the web address a click on it opens.
+inline constexpr const char* CopyrightLine =
+    "Copyright \u00a9 2026 The Zembra developers   www.zembra.example";
+inline constexpr const char* WebAddress = "https://www.zembra.example/";
 
 class Tf : public QMainWindow, public TEngineHost {
     Q_OBJECT
-public:
+  public:
     explicit Tf(QWidget* parent = nullptr);
     ~Tf() override;
 
     TGameEngine& Engine() { return engine_; }
     TGuessBoard& Board() { return *board_; }
+    const TGuessBoard& Board() const { return *board_; }
     TGameControl& Game() { return *game_; }
 
     // The two dialogs, created after the window (start-up order) and handed
@@ -113,7 +119,7 @@ public:
     void SetBusyCursor(bool busy) override;
     void ShowMessage(const std::string& text) override;
 
-public slots:
+  public slots:
     void SizeGrpClick();
     void ShowPossiblesClick();
     void StaticText1Click();
@@ -122,12 +128,26 @@ public slots:
     void ScoreBtnClick();
     void OKBtn2Click();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;   // FormResize
-    void closeEvent(QCloseEvent* event) override;     // FormCloseQuery
+  protected:
+    void resizeEvent(QResizeEvent* event) override;              // FormResize
+    void closeEvent(QCloseEvent* event) override;                // FormCloseQuery
     bool eventFilter(QObject* watched, QEvent* event) override;  // guess1KeyPress
 
-private:
+  private:
+    // Builds every control of the window from its layout table
+    // (main_window_layout.cpp) and binds the control pointers.
+    void CreateControls();
+    void ApplyTabOrder();
+    void BindEvents();
+    // Keeps StaticText1 docked at the bottom of the visible client area, over
+    // its full width.
+    void DockCaption();
+    // Grows the scrolled client area to hold every control (an enlarged
+    // Panel1 in a short window), keeping the caption below them.
+    void FitScrollRange();
+    QSize ViewportFor(QSize content) const;
+    QSize ContentExtent() const;
+
     void FormCreate();
     void FormResize();
     void FormCloseQuery(bool& canClose);
@@ -135,7 +155,9 @@ private:
     bool guess1KeyPress(QObject* sender, int key);
 
     TGameEngine engine_;
-    TGuessBoard* board_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* client_ = nullptr;  // the teal client area inside scroll_
+    std::unique_ptr<TGuessBoard> board_;
     std::unique_ptr<TGameControl> game_;
     TPatternDlg* patternDlg_ = nullptr;
     TGetHiderOptions* hiderOptions_ = nullptr;

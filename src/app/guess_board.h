@@ -1,0 +1,57 @@
+#pragma once
+// TGuessBoard: the thirty guess rows on Panel1 (each an edit box with the
+// guess and two labels with its bulls and cows), their layout, the length
+// change that refits the board, and the display of guesses and scores.
+
+#include <array>
+#include <cstdint>
+
+#include "pattern.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace zembra::ui {
+
+class Tf;
+
+class TGuessBoard {
+  public:
+    // The rows are built by the window's first SetPatternLength.
+    explicit TGuessBoard(Tf& window);
+
+    // Vertical distance in design pixels between the tops of consecutive
+    // rows, set by each BuildBoardRows.
+    std::int32_t RowHeight = 0;
+
+    // Destroys the thirty rows' controls and creates them anew on Panel1,
+    // hidden, from Panel1's present height and the template guess1.
+    void BuildBoardRows();
+    // Applies a length of 3 to 6 digits: engine settings, spin-edit ranges,
+    // a new board, and Panel1's height (enlarged where the score panel would
+    // not fit MaxGuesses rows).
+    void SetPatternLength(std::int32_t n);
+
+    void ShowGuessInRow(const TPattern& pattern, std::int32_t k);
+    void ShowCurrentGuess();
+    void ShowRowScore(std::int32_t k);
+    void ShowCurrentScore();
+
+    // Row k's controls, k from 1 to 30; nullptr for any other k.
+    QLineEdit* GuessEdit(std::int32_t k) const;
+    QLabel* BullsLabel(std::int32_t k) const;
+    QLabel* CowsLabel(std::int32_t k) const;
+
+  private:
+    void BuildRow(std::int32_t k, std::int32_t editHeight);
+    QLabel* NewScoreLabel(const QLineEdit* edit, int left) const;
+    static bool IsRow(std::int32_t k) { return k >= 1 && k <= BoardRowCount; }
+
+    Tf& f_;
+    // Index 0 unused, as in the engine's Guesses.
+    std::array<QLineEdit*, BoardRowCount + 1> edits_{};
+    std::array<QLabel*, BoardRowCount + 1> bulls_{};
+    std::array<QLabel*, BoardRowCount + 1> cows_{};
+};
+
+}  // namespace zembra::ui
