@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build configure deps bench clean
+.PHONY: play test build configure deps bench package clean
 
 play: build
 	$(BUILD_DIR)/src/app/zembra
@@ -11,8 +11,16 @@ play: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Speed on all cores and on two threads, then the play-strength table.
 bench: build
 	$(BUILD_DIR)/bench/zembra_bench
+	$(BUILD_DIR)/bench/zembra_bench --zembra_threads=2
+	$(BUILD_DIR)/bench/zembra_strength
+
+# The Debian package zembra_1.0.0_<arch>.deb, written to the build directory.
+package: build
+	@bash scripts/install-deps.sh dpkg-dev file
+	cd $(BUILD_DIR) && cpack -G DEB
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

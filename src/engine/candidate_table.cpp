@@ -29,17 +29,18 @@ std::int32_t NeighbourPairs(const TPattern& digits, std::int32_t length) {
     return pairs;
 }
 
-// Entry i holds the decimal digits of i, with leading zeros.
+// Entry i holds the decimal digits of i, with leading zeros: each entry is
+// the one before it plus one, counted on its digits.
 void FillAllPatterns(std::vector<TCandidate>& table, std::int32_t length, std::int32_t count) {
+    TCandidate entry{};
+    entry.Eligible = 1;
     for (std::int32_t i = 0; i < count; ++i) {
-        TCandidate& entry = table[static_cast<std::size_t>(i)];
-        entry = TCandidate{};
-        std::int32_t value = i;
-        for (std::int32_t slot = length - 1; slot >= 0; --slot) {
-            entry.Digits[slot] = static_cast<std::uint8_t>(value % 10);
-            value /= 10;
+        table[static_cast<std::size_t>(i)] = entry;
+        std::int32_t slot = length - 1;
+        while (slot >= 0 && ++entry.Digits[slot] == 10) {
+            entry.Digits[slot] = 0;
+            --slot;
         }
-        entry.Eligible = 1;
     }
 }
 

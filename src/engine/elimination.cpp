@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game_engine.h"
+#include "score_code.h"
 
 namespace zembra {
 
@@ -50,6 +51,39 @@ bool IsWeaklyConsistent(const TPattern& guess, TPattern candidate, std::int32_t 
     return answer;
 }
 
+// The exact rule for one scored guess, by word encodings: keeps exactly the
+// entries whose score against the guess is the row's.
+template <int Length>
+class TExactRule {
+public:
+    explicit TExactRule(const TPattern& guess, const TGuessRow& row)
+        : guess_(EncodeScore<Length>(guess)),
+          mismatches_(std::int64_t{Length} - row.Bulls),
+          common_(std::int64_t{row.Bulls} + row.Cows) {}
+
+    bool Keeps(const TPattern& candidate) const {
+        const TScoreCode code = EncodeScore<Length>(candidate);
+        return (Mismatches(code.Digits, guess_.Digits) == mismatches_) &
+               (CommonDigits(code.Counts, guess_.Counts) == common_);
+    }
+
+private:
+    TScoreCode guess_;
+    std::int64_t mismatches_;  // wide: a typed score may be any number
+    std::int64_t common_;
+};
+
+// Calls visit(rule) with the exact rule of the pattern length.
+template <typename Visit>
+void WithExactRule(std::int32_t length, const TPattern& guess, const TGuessRow& row, Visit&& visit) {
+    switch (length) {
+        case 3: visit(TExactRule<3>(guess, row)); break;
+        case 4: visit(TExactRule<4>(guess, row)); break;
+        case 5: visit(TExactRule<5>(guess, row)); break;
+        default: visit(TExactRule<6>(guess, row)); break;
+    }
+}
+
 }  // namespace
 
 bool TGameEngine::IsConsistent(const TGuessRow& row, std::int32_t i) const {
@@ -71,6 +105,24 @@ void TGameEngine::StrikeOut(std::int32_t i) {
     --Remaining;
 }
 
+// One pass in table order: strikes out the eligible entries that `keeps`
+// rejects and lists the first survivors as hints.
+template <typename Keeps>
+void TGameEngine::SweepTable(bool hints, Keeps&& keeps) {
+    std::int32_t shown = 0;
+    for (std::int32_t i = 0; i < TableSize; ++i) {
+        TCandidate& entry = Candidates[static_cast<std::size_t>(i)];
+        if (entry.Eligible != 0 && !keeps(i)) {
+            entry.Eligible = 0;
+            --Remaining;
+        }
+        if (hints && shown < HintLineLimit && entry.Eligible != 0) {
+            host_.AddCandidateLine(PatternToText(entry.Digits));
+            ++shown;
+        }
+    }
+}
+
 // Applies the latest guess, Guesses[GuessCount]. The hint switch is read once
 // per call: nothing can change it while the pass runs.
 void TGameEngine::EliminateCandidates() {
@@ -84,17 +136,15 @@ void TGameEngine::EliminateCandidates() {
     if (GuessCount >= 1) {
         const TGuessRow& latest = Guesses[static_cast<std::size_t>(GuessCount)];
         StrikeOut(latest.CandidateIndex);
-        std::int32_t shown = 0;
-        for (std::int32_t i = 0; i < TableSize; ++i) {
-            TCandidate& entry = Candidates[static_cast<std::size_t>(i)];
-            if (entry.Eligible != 0 && !IsConsistent(latest, i)) {
-                entry.Eligible = 0;
-                --Remaining;
-            }
-            if (hints && shown < HintLineLimit && entry.Eligible != 0) {
-                host_.AddCandidateLine(PatternToText(entry.Digits));
-                ++shown;
-            }
+        if (IQLevel == 1 || LiteralReference) {
+            SweepTable(hints, [&](std::int32_t i) { return IsConsistent(latest, i); });
+        } else {
+            const TPattern& guess = Candidates[static_cast<std::size_t>(latest.CandidateIndex)].Digits;
+            WithExactRule(PatternLength, guess, latest, [&](const auto& rule) {
+                SweepTable(hints, [&](std::int32_t i) {
+                    return rule.Keeps(Candidates[static_cast<std::size_t>(i)].Digits);
+                });
+            });
         }
     }
     if (hints) {

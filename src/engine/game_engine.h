@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine_host.h"
@@ -47,6 +48,15 @@ public:
     // ---- Work state of the elimination and the guess choice ----
     std::vector<std::int32_t> EligibleList;
     std::int32_t PrevRemaining = 0;
+
+    // ---- Speed ----
+    // Threads the strongest level's choice may use, the caller's own
+    // included; at least one is always used. Lower it to leave cores free.
+    std::int32_t WorkerThreads = static_cast<std::int32_t>(std::thread::hardware_concurrency());
+    // The plain rules, for measurements and cross-checks: the elimination
+    // scores every entry with ScorePattern and the strongest level uses
+    // MinimaxChoice. Both ways give the same candidates and the same guesses.
+    bool LiteralReference = false;
 
     // The engine's part of a length change: PatternLength, DigitCount,
     // CandidateCount (10^n), the table's size and MaxGuesses. 3 <= n <= 6.
@@ -90,6 +100,8 @@ private:
     // Lists the eligible indices in EligibleList and picks by minimax.
     std::int32_t MinimaxEligible();
     void StrikeOut(std::int32_t i);
+    template <typename Keeps>
+    void SweepTable(bool hints, Keeps&& keeps);
     std::string NoEligibleMessage() const;
 
     TEngineHost& host_;

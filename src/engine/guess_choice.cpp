@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "fast_minimax.h"
 #include "game_engine.h"
 #include "minimax.h"
 #include "random.h"
@@ -43,7 +44,9 @@ std::int32_t TGameEngine::MinimaxEligible() {
     for (std::int32_t i = 0; i < TableSize; ++i) {
         if (Candidates[static_cast<std::size_t>(i)].Eligible != 0) EligibleList[n++] = i;
     }
-    return MinimaxChoice(*this, std::span<const std::int32_t>(EligibleList.data(), n));
+    const std::span<const std::int32_t> eligible(EligibleList.data(), n);
+    if (LiteralReference) return MinimaxChoice(*this, eligible);
+    return FastMinimaxChoice(*this, eligible, MinimaxThreadsFor(n, WorkerThreads));
 }
 
 std::string TGameEngine::NoEligibleMessage() const {

@@ -11,7 +11,8 @@ namespace {
 // One counter per answer index: up to 6 bulls * 6 + 0 cows = 36.
 constexpr std::size_t CounterCount = 37;
 
-// The largest number of listed patterns that one answer to guess g leaves.
+}  // namespace
+
 std::int32_t LargestCounter(const TGameEngine& engine, std::span<const std::int32_t> eligible,
                             std::int32_t g) {
     std::array<std::int32_t, CounterCount> counters{};
@@ -22,8 +23,6 @@ std::int32_t LargestCounter(const TGameEngine& engine, std::span<const std::int3
     }
     return *std::max_element(counters.begin(), counters.end());
 }
-
-}  // namespace
 
 std::int32_t MinimaxChoice(const TGameEngine& engine, std::span<const std::int32_t> eligible,
                            std::int32_t bound) {

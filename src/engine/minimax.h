@@ -1,6 +1,8 @@
 #pragma once
-// The strongest level's guess choice: the candidate whose worst answer leaves
-// the fewest candidates.
+// The strongest level's guess choice by its plain rule: the candidate whose
+// worst answer leaves the fewest candidates, every pair scored with
+// ScorePattern. This is the reference that the game's fast choice
+// (FastMinimaxChoice) is measured and cross-checked against.
 
 #include <cstdint>
 #include <span>
@@ -20,6 +22,9 @@ inline constexpr std::int32_t MinimaxBound = 9999;
 // counter is the smallest below `bound` wins; when no index gets below
 // `bound`, the first with the smallest largest counter wins instead. Returns
 // -1 only for an empty list.
+// The largest of the 37 counters of candidate g over the listed patterns.
+std::int32_t LargestCounter(const TGameEngine& engine, std::span<const std::int32_t> eligible, std::int32_t g);
+
 std::int32_t MinimaxChoice(const TGameEngine& engine, std::span<const std::int32_t> eligible,
                            std::int32_t bound = MinimaxBound);
 

@@ -105,9 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GameCase{3, false, 1, 20}, GameCase{3, false, 2, 20}, GameCase{3, false, 3, 20},
                       GameCase{4, true, 1, 10}, GameCase{4, true, 2, 10}, GameCase{4, true, 3, 10},
                       GameCase{4, false, 1, 10}, GameCase{4, false, 2, 10}, GameCase{4, false, 3, 10},
-                      GameCase{5, true, 1, 3}, GameCase{5, true, 2, 3}, GameCase{5, false, 1, 3},
-                      GameCase{5, false, 2, 3}, GameCase{6, true, 1, 2}, GameCase{6, true, 2, 2},
-                      GameCase{6, false, 1, 2}, GameCase{6, false, 2, 2}),
+                      GameCase{5, true, 1, 3}, GameCase{5, true, 2, 3}, GameCase{5, true, 3, 3},
+                      GameCase{5, false, 1, 3}, GameCase{5, false, 2, 3}, GameCase{5, false, 3, 3},
+                      GameCase{6, true, 1, 2}, GameCase{6, true, 2, 2}, GameCase{6, true, 3, 2},
+                      GameCase{6, false, 1, 2}, GameCase{6, false, 2, 2}, GameCase{6, false, 3, 2}),
     [](const auto& info) {
         return "Length" + std::to_string(info.param.length) + (info.param.repeats ? "Repeats" : "Distinct") +
                "Level" + std::to_string(info.param.level);

@@ -1,0 +1,79 @@
+#include "bench_support.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <thread>
+
+#include "minimax.h"
+
+namespace zembra::bench {
+
+namespace {
+
+// Score pairs the plain rule may spend on one estimate: about a second.
+constexpr std::size_t LiteralPairBudget = 20'000'000;
+
+}  // namespace
+
+std::int32_t& ThreadCap() {
+    static std::int32_t cap = static_cast<std::int32_t>(std::thread::hardware_concurrency());
+    return cap;
+}
+
+std::int32_t IndexOf(const TGameEngine& engine, std::string_view text) {
+    TPattern pattern{};
+    engine.TextToPattern(text, pattern);
+    for (std::int32_t i = 0; i < engine.TableSize; ++i) {
+        const TPattern& d = engine.Candidates[static_cast<std::size_t>(i)].Digits;
+        if (std::equal(d.begin(), d.begin() + engine.PatternLength, pattern.begin())) return i;
+    }
+    return -1;
+}
+
+void PlayGuesses(TGameEngine& engine, std::int32_t length, const std::vector<TScoredGuess>& guesses) {
+    engine.ApplyPatternLength(length);
+    engine.BuildCandidates(engine.TableSize);
+    engine.GuessCount = 1;
+    for (const TScoredGuess& g : guesses) {
+        ++engine.GuessCount;
+        engine.Guesses[static_cast<std::size_t>(engine.GuessCount)] = {IndexOf(engine, g.Text), g.Bulls, g.Cows};
+        engine.EliminateCandidates();
+    }
+}
+
+std::vector<std::int32_t> EligibleIndices(const TGameEngine& engine) {
+    std::vector<std::int32_t> list;
+    for (std::int32_t i = 0; i < engine.TableSize; ++i) {
+        if (engine.Candidates[static_cast<std::size_t>(i)].Eligible != 0) list.push_back(i);
+    }
+    return list;
+}
+
+std::int64_t NowNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double SecondsSince(std::int64_t startNanos) { return static_cast<double>(NowNanos() - startNanos) * 1e-9; }
+
+TLiteralEstimate LiteralMinimaxSeconds(const TGameEngine& engine, const std::vector<std::int32_t>& list) {
+    TLiteralEstimate estimate;
+    if (list.empty()) return estimate;
+    estimate.Sampled = std::clamp<std::size_t>(LiteralPairBudget / list.size(), 1, list.size());
+    const std::int64_t start = NowNanos();
+    if (estimate.Sampled == list.size()) {
+        volatile std::int32_t sink = MinimaxChoice(engine, list);
+        (void)sink;
+    } else {
+        const std::size_t stride = list.size() / estimate.Sampled;
+        for (std::size_t k = 0; k < estimate.Sampled; ++k) {
+            volatile std::int32_t sink = LargestCounter(engine, list, list[k * stride]);
+            (void)sink;
+        }
+    }
+    estimate.Seconds = SecondsSince(start) * static_cast<double>(list.size()) / static_cast<double>(estimate.Sampled);
+    return estimate;
+}
+
+}  // namespace zembra::bench

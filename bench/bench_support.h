@@ -1,0 +1,58 @@
+#pragma once
+// What the benchmarks share: a silent window stand-in, games set up from
+// scored guesses, the thread cap, and the plain rule's time, sampled where a
+// full run would take minutes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine_host.h"
+#include "game_engine.h"
+
+namespace zembra::bench {
+
+class TSilentHost : public TEngineHost {
+public:
+    bool Repeats = true;
+    bool RepeatsAllowed() const override { return Repeats; }
+    bool HintsOn() const override { return false; }
+    void ClearCandidateList() override {}
+    void AddCandidateLine(const std::string&) override {}
+    void AddStatusLine(const std::string&) override {}
+    void SetBusyCursor(bool) override {}
+    void ShowMessage(const std::string&) override {}
+};
+
+struct TScoredGuess {
+    std::string_view Text;
+    std::int32_t Bulls;
+    std::int32_t Cows;
+};
+
+// The thread cap of every engine the benchmarks make (--zembra_threads=N).
+std::int32_t& ThreadCap();
+
+std::int32_t IndexOf(const TGameEngine& engine, std::string_view text);
+
+// Builds the table at `length` and applies the scored guesses in turn, as a
+// game does (the first guess counted as the second, so that the choice that
+// follows is the minimax).
+void PlayGuesses(TGameEngine& engine, std::int32_t length, const std::vector<TScoredGuess>& guesses);
+
+std::vector<std::int32_t> EligibleIndices(const TGameEngine& engine);
+
+// The plain minimax's time over `list`: measured on `sampled` guesses spread
+// over the list (all of them when that fits in about a second) and scaled to
+// the whole list.
+struct TLiteralEstimate {
+    double Seconds = 0;
+    std::size_t Sampled = 0;
+};
+TLiteralEstimate LiteralMinimaxSeconds(const TGameEngine& engine, const std::vector<std::int32_t>& list);
+
+double SecondsSince(std::int64_t startNanos);
+std::int64_t NowNanos();
+
+}  // namespace zembra::bench

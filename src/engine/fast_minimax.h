@@ -1,0 +1,26 @@
+#pragma once
+// The strongest level's guess choice as the game runs it: the same guess as
+// MinimaxChoice, always, computed on block encodings, with early abandoning
+// and spread over worker threads.
+
+#include <cstdint>
+#include <span>
+
+#include "game_engine.h"
+
+namespace zembra {
+
+// Chooses among the table indices in `eligible` (in table order) exactly as
+// MinimaxChoice does with its bound and the step that follows when no index
+// gets below it: the result is always the first index whose largest counter
+// is the smallest. Uses up to `threads` threads, the caller's one included;
+// every other thread is joined before it returns. The entries hold digits 0
+// to 9, as every table entry does. Returns -1 only for an empty list.
+std::int32_t FastMinimaxChoice(const TGameEngine& engine, std::span<const std::int32_t> eligible,
+                               std::int32_t threads);
+
+// The threads worth starting for a list of n candidates, at most `cap`: one
+// for small lists, where starting threads costs more than it saves.
+std::int32_t MinimaxThreadsFor(std::size_t n, std::int32_t cap);
+
+}  // namespace zembra

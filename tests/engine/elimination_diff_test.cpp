@@ -1,0 +1,109 @@
+// The fast elimination against the plain one (every entry scored with
+// ScorePattern): the same survivors, counts and hints, for true scores and
+// for scores no secret could give.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fake_host.h"
+#include "score_code.h"
+
+namespace zembra::test {
+namespace {
+
+// The word encodings give ScorePattern's bulls and common digits for every
+// pair of 3-digit patterns.
+TEST(ScoreCode, MatchesScorePatternOnEveryPairOfThreeDigitPatterns) {
+    TEngineSetup setup(3);
+    const TGameEngine& e = setup.Engine;
+    for (std::int32_t a = 0; a < e.TableSize; ++a) {
+        const TScoreCode codeA = EncodeScore<3>(e.Candidates[static_cast<std::size_t>(a)].Digits);
+        for (std::int32_t b = 0; b < e.TableSize; ++b) {
+            const TPattern& digitsB = e.Candidates[static_cast<std::size_t>(b)].Digits;
+            const TScoreCode codeB = EncodeScore<3>(digitsB);
+            TGuessRow row{a, -1, -1};
+            e.ScorePattern(digitsB, row);
+            ASSERT_EQ(3 - Mismatches(codeA.Digits, codeB.Digits), row.Bulls) << a << " " << b;
+            ASSERT_EQ(CommonDigits(codeA.Counts, codeB.Counts), row.Bulls + row.Cows) << a << " " << b;
+        }
+    }
+}
+
+struct DiffCase {
+    std::int32_t length;
+    bool repeats;
+    std::int32_t level;
+};
+
+class EliminationDiff : public ::testing::TestWithParam<DiffCase> {
+protected:
+    EliminationDiff()
+        : fast_(GetParam().length, GetParam().repeats, GetParam().level),
+          plain_(GetParam().length, GetParam().repeats, GetParam().level) {
+        plain_.Engine.LiteralReference = true;
+        fast_.Host.Hints = plain_.Host.Hints = true;
+    }
+
+    // Applies the same scored guess to both engines and compares them.
+    void ApplyToBoth(std::int32_t count, const TGuessRow& row) {
+        for (TEngineSetup* setup : {&fast_, &plain_}) {
+            setup->Engine.GuessCount = count;
+            setup->Engine.Guesses[static_cast<std::size_t>(count)] = row;
+            setup->Engine.EliminateCandidates();
+        }
+        ASSERT_EQ(fast_.Engine.Remaining, plain_.Engine.Remaining);
+        for (std::int32_t i = 0; i < fast_.Engine.TableSize; ++i) {
+            ASSERT_EQ(fast_.Engine.Candidates[static_cast<std::size_t>(i)].Eligible,
+                      plain_.Engine.Candidates[static_cast<std::size_t>(i)].Eligible)
+                << TextAt(fast_.Engine, i);
+        }
+        EXPECT_EQ(fast_.Host.CandidateLines, plain_.Host.CandidateLines);
+        EXPECT_EQ(fast_.Host.StatusLines, plain_.Host.StatusLines);
+    }
+
+    TEngineSetup fast_;
+    TEngineSetup plain_;
+};
+
+TEST_P(EliminationDiff, TrueScoresLeaveTheSameCandidates) {
+    std::mt19937 random(GetParam().length * 10 + GetParam().level);
+    std::uniform_int_distribution<std::int32_t> pick(0, fast_.Engine.TableSize - 1);
+    for (int game = 0; game < 3; ++game) {
+        fast_.Engine.BuildCandidates(fast_.Engine.TableSize);
+        plain_.Engine.BuildCandidates(plain_.Engine.TableSize);
+        const TPattern secret = fast_.Engine.Candidates[static_cast<std::size_t>(pick(random))].Digits;
+        for (std::int32_t k = 1; k <= 4; ++k) {
+            TGuessRow row{pick(random), -1, -1};
+            fast_.Engine.ScorePattern(secret, row);
+            ApplyToBoth(k, row);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// Scores typed wrong: impossible pairs, negative numbers, too many digits.
+TEST_P(EliminationDiff, ImpossibleScoresLeaveTheSameCandidates) {
+    std::mt19937 random(GetParam().length);
+    std::uniform_int_distribution<std::int32_t> pick(0, fast_.Engine.TableSize - 1);
+    std::uniform_int_distribution<std::int32_t> score(-1, GetParam().length + 1);
+    for (std::int32_t k = 1; k <= 6; ++k) {
+        ApplyToBoth(k, TGuessRow{pick(random), score(random), score(random)});
+        if (HasFatalFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LengthsRulesLevels, EliminationDiff,
+    ::testing::Values(DiffCase{3, true, 2}, DiffCase{3, false, 0}, DiffCase{4, true, 3}, DiffCase{4, false, 2},
+                      DiffCase{4, true, 1}, DiffCase{5, true, 2}, DiffCase{5, false, 3}, DiffCase{6, true, 2},
+                      DiffCase{6, false, 0}),
+    [](const auto& info) {
+        return "Length" + std::to_string(info.param.length) + (info.param.repeats ? "Repeats" : "Distinct") +
+               "Level" + std::to_string(info.param.level);
+    });
+
+}  // namespace
+}  // namespace zembra::test
