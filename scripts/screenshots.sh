@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Takes the pictures of the documentation: the main window and the
-# secret-pattern dialog of the real program, shown on a virtual X server.
-# Writes docs/main-window.png and docs/pattern-dialog.png.
+# Takes the pictures of the documentation: the main window, the
+# secret-pattern dialog and the scoring-options dialog of the real program,
+# shown on a virtual X server. Writes docs/main-window.png,
+# docs/pattern-dialog.png and docs/hider-options-dialog.png, and the same
+# three at the high-DPI scale factors 1.0, 1.5 and 2.0 (QT_SCALE_FACTOR) as
+# docs/scale-<factor>-<name>.png, to check that no text is cut at any of them.
 #
 #   bash scripts/screenshots.sh            (build directory: build)
 #   BUILD_DIR=other bash scripts/screenshots.sh
@@ -22,6 +25,23 @@ fi
 cmake --build "$build_dir" --target zembra_screenshots -j "${JOBS:-4}"
 
 mkdir -p "$root/docs"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" \
-  "$build_dir/tests/app/zembra_screenshots" "$root/docs"
-echo "Wrote $root/docs/main-window.png and $root/docs/pattern-dialog.png"
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+
+# shoot WIDTH HEIGHT [PREFIX]: the three pictures on a screen of that size.
+shoot() {
+  XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 $1x$2x24" \
+    "$build_dir/tests/app/zembra_screenshots" "$root/docs" "${3:-}"
+}
+
+shoot 1600 1200
+echo "Wrote docs/main-window.png, docs/pattern-dialog.png and docs/hider-options-dialog.png"
+
+# The screen grows with the factor, so that every factor has the same
+# 1600 x 1200 logical pixels and the window fits whole.
+for factor in 1.0 1.5 2.0; do
+  width=$(awk -v f="$factor" 'BEGIN { printf "%d", 1600 * f }')
+  height=$(awk -v f="$factor" 'BEGIN { printf "%d", 1200 * f }')
+  QT_SCALE_FACTOR=$factor shoot "$width" "$height" "scale-$factor-"
+done
+echo "Wrote docs/scale-{1.0,1.5,2.0}-{main-window,pattern-dialog,hider-options-dialog}.png"

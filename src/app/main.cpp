@@ -5,7 +5,8 @@
 // program takes no arguments and reads and writes no files.
 
 #include <QApplication>
-#include <QStyle>
+#include <QIcon>
+#include <QSize>
 
 #include "design_units.h"
 #include "hider_options_dialog.h"
@@ -13,11 +14,25 @@
 #include "pattern_dialog.h"
 #include "random.h"
 
+namespace {
+// The icon of every window: the rendered sizes of the launcher's icon,
+// compiled in from resources.qrc.
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/zembra.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     zembra::ui::InstallFontSubstitutes();
     zembra::Randomize();
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+    QApplication::setWindowIcon(ApplicationIcon());
+    // Lets the desktop match the windows to the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zembra"));
 
     zembra::ui::Tf f;
     zembra::ui::TPatternDlg patternDlg(f.Engine(), &f);

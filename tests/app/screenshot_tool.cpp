@@ -1,7 +1,9 @@
-// Shows the real main window and the secret-pattern dialog and saves a
-// picture of each: main-window.png and pattern-dialog.png in the directory
-// given as the one argument (the current directory without one). Used by
-// scripts/screenshots.sh under a virtual X server.
+// Shows the real main window and both dialogs and saves a picture of each:
+// main-window.png, pattern-dialog.png and hider-options-dialog.png in the
+// directory given as the first argument (the current directory without one),
+// each name behind the prefix given as the optional second argument (for
+// example "scale-2.0-"). Used by scripts/screenshots.sh under a virtual X
+// server.
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
     zembra::Randomize();
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QString prefix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const auto path = [&](const char* name) {
+        return out.filePath(prefix + QString::fromLatin1(name));
+    };
 
     zembra::ui::Tf f;
     zembra::ui::TPatternDlg patternDlg(f.Engine(), &f);
@@ -36,9 +42,12 @@ int main(int argc, char** argv) {
     f.SetDialogs(&patternDlg, &hiderOptions);
 
     f.show();
-    if (!SavePicture(f, out.filePath(QStringLiteral("main-window.png")))) return 1;
+    if (!SavePicture(f, path("main-window.png"))) return 1;
     patternDlg.FormActivate();
     patternDlg.show();
-    if (!SavePicture(patternDlg, out.filePath(QStringLiteral("pattern-dialog.png")))) return 1;
+    if (!SavePicture(patternDlg, path("pattern-dialog.png"))) return 1;
+    patternDlg.hide();
+    hiderOptions.show();
+    if (!SavePicture(hiderOptions, path("hider-options-dialog.png"))) return 1;
     return 0;
 }
