@@ -1,7 +1,9 @@
 #include "scripted_user.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -14,27 +16,76 @@
 
 namespace zembra::ui {
 
-TScriptedUser::TScriptedUser(Tf& f) : f_(f) {
-    TMessageBoxes::SetHook([this](const TMessageRecord& record) { Messages.push_back(record); });
-    connect(&timer_, &QTimer::timeout, this, &TScriptedUser::Tick);
-    timer_.start(2);
-}
-
-TScriptedUser::~TScriptedUser() { TMessageBoxes::SetHook(nullptr); }
-
-std::pair<int, int> TScriptedUser::TrueScore(const TPattern& guess) const {
-    const int n = f_.Engine().PatternLength;
+namespace {
+// Bulls and cows of a guess against a secret, both of n digits.
+std::pair<int, int> Score(const TPattern& secret, const TPattern& guess, int n) {
     int bulls = 0;
     int counts[2][10] = {};
-    for (int i = 0; i < n; ++i) {
-        const int s = SecretText[i].unicode() - '0';
-        if (guess[static_cast<std::size_t>(i)] == s) ++bulls;
-        ++counts[0][s];
-        ++counts[1][guess[static_cast<std::size_t>(i)]];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        if (guess[i] == secret[i]) ++bulls;
+        ++counts[0][secret[i]];
+        ++counts[1][guess[i]];
     }
     int common = 0;
     for (int d = 0; d < 10; ++d) common += std::min(counts[0][d], counts[1][d]);
     return {bulls, common - bulls};
+}
+}  // namespace
+
+TScriptedUser::TScriptedUser(Tf& f, TBoxes boxes) : f_(f), boxes_(boxes) {
+    if (boxes_ == TBoxes::Hooked) {
+        TMessageBoxes::SetHook([this](const TMessageRecord& record) { Messages.push_back(record); });
+    }
+    // A single-shot timer started afresh at every tick: a repeating timer does
+    // not fire again while its own tick is still running, so it could never
+    // answer a box that the tick itself opened.
+    timer_.setSingleShot(true);
+    timer_.setInterval(2);
+    connect(&timer_, &QTimer::timeout, this, &TScriptedUser::Tick);
+    timer_.start();
+}
+
+TScriptedUser::~TScriptedUser() {
+    if (boxes_ == TBoxes::Hooked) TMessageBoxes::SetHook(nullptr);
+}
+
+std::pair<int, int> TScriptedUser::TrueScore(const TPattern& guess) const {
+    const int n = f_.Engine().PatternLength;
+    TPattern secret{};
+    for (int i = 0; i < n; ++i) secret[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(SecretText[i].unicode() - '0');
+    return Score(secret, guess, n);
+}
+
+QString TScriptedUser::ConsistentGuess() {
+    const TGameEngine& e = f_.Engine();
+    const int n = e.PatternLength;
+    if (e.GuessCount == 0 || e.GuessCount < rowsApplied_) {
+        survivors_.clear();
+        for (std::int32_t i = 0; i < e.TableSize; ++i) {
+            survivors_.push_back(e.Candidates[static_cast<std::size_t>(i)].Digits);
+        }
+        rowsApplied_ = 0;
+    }
+    for (int k = rowsApplied_ + 1; k <= e.GuessCount; ++k) {
+        TPattern guess{};
+        e.TextToPattern(f_.GuessEdit(k)->text().toStdString(), guess);
+        const std::pair<int, int> shown{f_.BullsLabel(k)->text().toInt(), f_.CowsLabel(k)->text().toInt()};
+        std::erase_if(survivors_, [&](const TPattern& p) { return Score(p, guess, n) != shown; });
+    }
+    rowsApplied_ = e.GuessCount;
+    const TPattern& pick = survivors_.empty() ? e.Candidates.front().Digits : survivors_.front();
+    return QString::fromStdString(e.PatternToText(pick));
+}
+
+// A real message box: recorded and answered with OK, or left open.
+bool TScriptedUser::AnswerBox(QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box || !AnswerBoxes) return box != nullptr;
+    const bool placed = box->objectName() == QLatin1String("MessageDlgPos");
+    Messages.push_back({placed ? TMessageKind::Placed : TMessageKind::Plain, box->text(),
+                        placed ? box->pos() : QPoint()});
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    return true;
 }
 
 QStringList TScriptedUser::MessageTexts() const {
@@ -48,6 +99,7 @@ QStringList TScriptedUser::StatusLines() const {
 }
 
 void TScriptedUser::Tick() {
+    timer_.start();
     if (Step && Step(*this)) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal == f_.GetHiderOptions()) {
@@ -73,6 +125,7 @@ void TScriptedUser::Tick() {
         }
         return;
     }
+    if (modal && AnswerBox(modal)) return;
     if (modal) return;
     TGameEngine& e = f_.Engine();
     if (f_.OKPanel2->isVisible() && f_.Tag == 0) {
@@ -85,22 +138,28 @@ void TScriptedUser::Tick() {
         QTest::mouseClick(f_.OKBtn2, Qt::LeftButton);
         return;
     }
-    if (f_.ScoreBtn->isVisible() && f_.Tag == -1 && nextGuess_ < TypedGuesses.size()) {
-        ++GuessWaits;
-        QLineEdit* box = f_.GuessEdit(e.GuessCount + 1);
-        box->setFocus();
-        box->selectAll();
-        const QString& typed = TypedGuesses[nextGuess_++];
-        bool latin1 = true;
-        for (QChar c : typed) latin1 &= c.unicode() < 128;
-        // Characters beyond ASCII cannot be typed as key clicks: paste them.
-        if (latin1) {
-            QTest::keyClicks(box, typed);
-        } else {
-            box->insert(typed);
-        }
-        QTest::keyClick(box, Qt::Key_Return);
+    if (!f_.ScoreBtn->isVisible() || f_.Tag != -1) return;
+    if (nextGuess_ < TypedGuesses.size()) {
+        TypeGuess(TypedGuesses[nextGuess_++]);
+    } else if (GuessFromBoard) {
+        TypeGuess(ConsistentGuess());
     }
+}
+
+void TScriptedUser::TypeGuess(const QString& typed) {
+    ++GuessWaits;
+    QLineEdit* box = f_.GuessEdit(f_.Engine().GuessCount + 1);
+    box->setFocus();
+    box->selectAll();
+    bool latin1 = true;
+    for (QChar c : typed) latin1 &= c.unicode() < 128;
+    // Characters beyond ASCII cannot be typed as key clicks: paste them.
+    if (latin1) {
+        QTest::keyClicks(box, typed);
+    } else {
+        box->insert(typed);
+    }
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 }  // namespace zembra::ui

@@ -2,6 +2,8 @@
 // A scripted user for whole-game tests: answers the two dialogs, enters
 // scores, types guesses and records every message box, from a short
 // repeating timer that fires inside the game's own waits and modal loops.
+// Message boxes are recorded through the boxes' test hook, or, with real
+// boxes, opened for real and answered with OK like the dialogs.
 
 #include <QObject>
 #include <QStringList>
@@ -20,7 +22,9 @@ class Tf;
 class TScriptedUser : public QObject {
     Q_OBJECT
 public:
-    explicit TScriptedUser(Tf& f);
+    enum class TBoxes { Hooked, Real };
+
+    explicit TScriptedUser(Tf& f, TBoxes boxes = TBoxes::Hooked);
     ~TScriptedUser() override;
 
     // Scoring-options dialog: mode and strength items, or Cancel.
@@ -36,6 +40,13 @@ public:
     std::function<std::pair<int, int>(const TPattern& guess, int row)> Scorer;
     // The guesses typed in the user-seeks games, in order (Enter ends each).
     QStringList TypedGuesses;
+    // Types TypedGuesses from its first entry again.
+    void RestartTyping() { nextGuess_ = 0; }
+    // Once TypedGuesses has run out: type a guess that fits every score the
+    // board shows (the first such pattern of the game's table).
+    bool GuessFromBoard = false;
+    // Real boxes only: answer them with OK (and record them) or leave them open.
+    bool AnswerBoxes = true;
     // Runs on every tick before the default answers; return true to skip them.
     std::function<bool(TScriptedUser&)> Step;
 
@@ -50,12 +61,22 @@ public:
 
     Tf& Window() { return f_; }
 
+    // A pattern of the game's table that gives every guess on the board the
+    // score its row shows.
+    QString ConsistentGuess();
+
 private:
     void Tick();
+    bool AnswerBox(QWidget* modal);
+    void TypeGuess(const QString& typed);
 
     Tf& f_;
+    TBoxes boxes_;
     QTimer timer_;
     int nextGuess_ = 0;
+    // ConsistentGuess's survivors and the rows already applied to them.
+    std::vector<TPattern> survivors_;
+    int rowsApplied_ = 0;
 };
 
 }  // namespace zembra::ui
