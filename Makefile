@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build configure deps bench package clean
+.PHONY: play test build configure deps bench package clean test-sanitize test-fuzz
 
 play: build
 	$(BUILD_DIR)/src/app/zembra
@@ -21,6 +21,31 @@ bench: build
 package: build
 	@bash scripts/install-deps.sh dpkg-dev file
 	cd $(BUILD_DIR) && cpack -G DEB
+
+# Every test again under AddressSanitizer (leak detection on) and
+# UndefinedBehaviorSanitizer; the first finding fails its test.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+test-sanitize: deps
+	@if [ ! -f $(SANITIZE_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DZEMBRA_SANITIZE=address,undefined -DZEMBRA_BUILD_BENCH=OFF; \
+	fi
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The libFuzzer targets (clang), each run for a bounded number of inputs.
+FUZZ_DIR ?= build-fuzz
+test-fuzz:
+	@bash scripts/install-deps.sh --fuzz
+	@if [ ! -f $(FUZZ_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_COMPILER=clang++ -DZEMBRA_FUZZ=ON -DZEMBRA_BUILD_APP=OFF \
+	    -DZEMBRA_BUILD_TESTS=OFF -DZEMBRA_BUILD_BENCH=OFF; \
+	fi
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cd $(FUZZ_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and testing Zembra needs,
-# skipping those already present. Runs apt-get as root, or through sudo.
+# skipping those already present. The sanitizer build needs nothing more: g++
+# brings its ASan and UBSan run-times. Runs apt-get as root, or through sudo.
 set -euo pipefail
 
 packages=(
@@ -10,9 +11,16 @@ packages=(
   libbenchmark-dev
   fonts-liberation
 )
-if [[ $# -gt 0 ]]; then
-  packages+=("$@")
-fi
+# "--fuzz" adds what the fuzz targets need (clang and its libFuzzer and
+# sanitizer run-times); other arguments are further package names.
+fuzz_packages=(clang libclang-rt-14-dev)
+for arg in "$@"; do
+  if [[ $arg == --fuzz ]]; then
+    packages+=("${fuzz_packages[@]}")
+  else
+    packages+=("$arg")
+  fi
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -13,20 +13,11 @@
 #include "main_window.h"
 #include "message_boxes.h"
 #include "radio_group.h"
+#include "typed_input.h"
 
 namespace zembra::ui {
 
 namespace {
-// A typed guess without its leading and trailing blanks and control
-// characters (every character whose code is 32 or less).
-QString StripGuess(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= 32) ++first;
-    while (last > first && text[last - 1].unicode() <= 32) --last;
-    return text.mid(first, last - first);
-}
-
 std::u16string_view CodeUnits(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
@@ -126,17 +117,9 @@ void TGameControl::ScoreBtnClick() {
     if (waiting_ != TWait::Guess || f_.Tag >= 0) return;
     TGameEngine& e = f_.Engine();
     const std::int32_t g = e.GuessCount;
-    const QString s = StripGuess(f_.GuessEdit(g + 1)->text());
-    e.TextToPattern(CodeUnits(s), UserGuess);
-    if (s.size() == e.PatternLength && e.IsValidPattern(UserGuess)) {
-        std::int32_t found = -1;
-        for (std::int32_t i = 0; i < e.CandidateCount; ++i) {
-            const TPattern& digits = e.Candidates[static_cast<std::size_t>(i)].Digits;
-            if (std::equal(digits.begin(), digits.begin() + e.PatternLength, UserGuess.begin())) {
-                found = i;
-                break;
-            }
-        }
+    const QString typed = f_.GuessEdit(g + 1)->text();
+    if (ReadTypedGuess(e, CodeUnits(typed), UserGuess)) {
+        const std::int32_t found = FindCandidate(e, UserGuess);
         if (found < 0) {
             // The repeat rule changed since the table was built: the guess is
             // refused and the wait goes on.
@@ -147,7 +130,9 @@ void TGameControl::ScoreBtnClick() {
         e.Guesses[g + 1].CandidateIndex = found;
         f_.Tag = 1;
         f_.ScoreBtn->hide();
-        Log(QStringLiteral("User guess: ") + s);
+        const std::u16string_view s = StripTypedGuess(CodeUnits(typed));
+        Log(QStringLiteral("User guess: ") +
+            QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size())));
         WakeWait();
         return;
     }

@@ -14,6 +14,7 @@
 
 #include "design_units.h"
 #include "message_boxes.h"
+#include "typed_input.h"
 
 namespace zembra::ui {
 
@@ -149,16 +150,10 @@ void TPatternDlg::RandomBtnClick() {
 
 bool TPatternDlg::ReadTypedPattern() {
     const QString text = Edit1->text();
-    const qsizetype length = engine_.PatternLength;
-    if (text.size() < length) return false;
-    for (qsizetype i = 0; i < length; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9') return false;  // ASCII digits only
-    }
-    for (qsizetype i = 0; i < length; ++i) {
-        Pattern[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(text[i].unicode() - u'0');
-    }
-    return engine_.IsValidPattern(Pattern);
+    return ReadSecretEntry(engine_,
+                           {reinterpret_cast<const char16_t*>(text.utf16()),
+                            static_cast<std::size_t>(text.size())},
+                           Pattern);
 }
 
 QString TPatternDlg::InvalidEntryMessage() const {
