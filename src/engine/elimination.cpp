@@ -63,8 +63,10 @@ public:
 
     bool Keeps(const TPattern& candidate) const {
         const TScoreCode code = EncodeScore<Length>(candidate);
-        return (Mismatches(code.Digits, guess_.Digits) == mismatches_) &
-               (CommonDigits(code.Counts, guess_.Counts) == common_);
+        // Both tests are always made: no branch on the first one.
+        const unsigned placed = Mismatches(code.Digits, guess_.Digits) == mismatches_;
+        const unsigned shared = CommonDigits(code.Counts, guess_.Counts) == common_;
+        return (placed & shared) != 0;
     }
 
 private:
