@@ -9,21 +9,12 @@
 #include <vector>
 
 #include "engine_host.h"
+#include "silent_host.h"
 #include "game_engine.h"
 
 namespace zembra::bench {
 
-class TSilentHost : public TEngineHost {
-public:
-    bool Repeats = true;
-    bool RepeatsAllowed() const override { return Repeats; }
-    bool HintsOn() const override { return false; }
-    void ClearCandidateList() override {}
-    void AddCandidateLine(const std::string&) override {}
-    void AddStatusLine(const std::string&) override {}
-    void SetBusyCursor(bool) override {}
-    void ShowMessage(const std::string&) override {}
-};
+using zembra::TSilentHost;
 
 struct TScoredGuess {
     std::string_view Text;

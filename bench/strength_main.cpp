@@ -13,20 +13,11 @@
 #include "engine_host.h"
 #include "game_engine.h"
 #include "self_play.h"
+#include "silent_host.h"
 
 namespace {
 
-class TSilentHost : public zembra::TEngineHost {
-public:
-    bool Repeats = true;
-    bool RepeatsAllowed() const override { return Repeats; }
-    bool HintsOn() const override { return false; }
-    void ClearCandidateList() override {}
-    void AddCandidateLine(const std::string&) override {}
-    void AddStatusLine(const std::string&) override {}
-    void SetBusyCursor(bool) override {}
-    void ShowMessage(const std::string&) override {}
-};
+using zembra::TSilentHost;
 
 constexpr std::uint64_t Seed = 20240601;
 constexpr const char* LevelNames[] = {"", "Not real dumb", "Pretty smart", "Smarter than you"};

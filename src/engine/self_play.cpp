@@ -7,11 +7,7 @@
 
 namespace zembra {
 
-namespace {
-
-// Scores the latest guess against the secret and ends the game when it is
-// solved or the guesses have run out.
-void ScoreLatest(TGameEngine& engine) {
+void ScoreLatestGuess(TGameEngine& engine) {
     TGuessRow& row = engine.Guesses[static_cast<std::size_t>(engine.GuessCount)];
     engine.ScorePattern(engine.Target, row);
     if (row.Bulls == engine.PatternLength) {
@@ -21,19 +17,17 @@ void ScoreLatest(TGameEngine& engine) {
     }
 }
 
-}  // namespace
-
 TSelfPlayResult PlaySelfScoredGame(TGameEngine& engine, const TPattern& secret) {
     engine.ApplyPatternLength(engine.PatternLength);
     engine.BuildCandidates(engine.TableSize);
     engine.Outcome = goPlaying;
     engine.Target = secret;
     engine.ChooseFirstGuess();
-    ScoreLatest(engine);
+    ScoreLatestGuess(engine);
     while (engine.Outcome == goPlaying) {
         engine.ChooseNextGuess();
         if (engine.Outcome == goBadScoring) break;
-        ScoreLatest(engine);
+        ScoreLatestGuess(engine);
     }
     return TSelfPlayResult{engine.GuessCount, engine.Outcome};
 }

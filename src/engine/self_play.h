@@ -14,6 +14,10 @@ struct TSelfPlayResult {
     TGameOutcome Outcome = goPlaying;  // goSolved, goOutOfGuesses or goBadScoring
 };
 
+// Scores the latest guess against Target and ends the game when it is solved
+// or MaxGuesses guesses have been made.
+void ScoreLatestGuess(TGameEngine& engine);
+
 // Plays one game at the engine's PatternLength and IQLevel (set before the
 // call, so that the opening list follows the level): builds the table, makes
 // the first guess and then every later one until the secret is found or

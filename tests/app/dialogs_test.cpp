@@ -23,6 +23,7 @@
 #include "message_boxes.h"
 #include "pattern_dialog.h"
 #include "radio_group.h"
+#include "silent_host.h"
 
 using namespace zembra;
 using namespace zembra::ui;
@@ -30,17 +31,7 @@ using namespace zembra::ui;
 namespace {
 
 // The window's side of the engine: only the repeat rule matters here.
-class TFakeHost : public TEngineHost {
-  public:
-    bool Repeats = true;
-    bool RepeatsAllowed() const override { return Repeats; }
-    bool HintsOn() const override { return false; }
-    void ClearCandidateList() override {}
-    void AddCandidateLine(const std::string&) override {}
-    void AddStatusLine(const std::string&) override {}
-    void SetBusyCursor(bool) override {}
-    void ShowMessage(const std::string&) override {}
-};
+using TFakeHost = zembra::TSilentHost;
 
 TPattern PatternOf(const QByteArray& digits) {
     TPattern pattern{};

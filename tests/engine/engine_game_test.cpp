@@ -6,6 +6,7 @@
 
 #include "fake_host.h"
 #include "random.h"
+#include "self_play.h"
 
 namespace zembra::test {
 namespace {
@@ -43,15 +44,7 @@ protected:
         }
     }
 
-    void ScoreLatest() {
-        TGuessRow& row = engine_.Guesses[engine_.GuessCount];
-        engine_.ScorePattern(engine_.Target, row);
-        if (row.Bulls == engine_.PatternLength) {
-            engine_.Outcome = goSolved;
-        } else if (engine_.GuessCount >= engine_.MaxGuesses) {
-            engine_.Outcome = goOutOfGuesses;
-        }
-    }
+    void ScoreLatest() { ScoreLatestGuess(engine_); }
 
     // At the exact levels every later guess could still be the secret.
     void ExpectFitsEarlierScores() {

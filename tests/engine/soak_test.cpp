@@ -10,6 +10,7 @@
 
 #include "fake_host.h"
 #include "random.h"
+#include "self_play.h"
 
 namespace zembra::test {
 namespace {
@@ -74,24 +75,15 @@ protected:
         }
     }
 
-    void ScoreLatest() {
-        TGuessRow& row = engine_.Guesses[static_cast<std::size_t>(engine_.GuessCount)];
-        engine_.ScorePattern(engine_.Target, row);
-        if (row.Bulls == engine_.PatternLength) {
-            engine_.Outcome = goSolved;
-        } else if (engine_.GuessCount >= engine_.MaxGuesses) {
-            engine_.Outcome = goOutOfGuesses;
-        }
-    }
+    void ScoreLatest() { ScoreLatestGuess(engine_); }
 
-    // At the exact levels every guess after the second could be the secret
-    // given the scores of the guesses from the second on (the first score is
-    // never used to narrow the table).
+    // At the exact levels every later guess could still be the secret given
+    // the scores of all the guesses before it.
     void ExpectFitsEarlierScores() {
         if (engine_.IQLevel == 1) return;
         const std::int32_t latest = engine_.GuessCount;
         const TPattern& guess = Digits(engine_.Guesses[static_cast<std::size_t>(latest)].CandidateIndex);
-        for (std::int32_t k = 2; k < latest; ++k) {
+        for (std::int32_t k = 1; k < latest; ++k) {
             const TGuessRow& earlier = engine_.Guesses[static_cast<std::size_t>(k)];
             TGuessRow row{earlier.CandidateIndex, -1, -1};
             engine_.ScorePattern(guess, row);
