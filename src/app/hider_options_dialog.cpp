@@ -8,35 +8,16 @@
 #include <algorithm>
 
 #include "design_units.h"
+#include "dialog_layout.h"
 #include "radio_group.h"
 
 namespace zembra::ui {
 
 namespace {
 
-// One control of the dialog: its name, place and size, text and font height
-// (design units; 0 = the dialog's font), in creation order, which is also
-// the tab order.
-struct TControlRow {
-    QWidget* Widget;
-    const char* Name;
-    int Left, Top, Width, Height;
-    const char* Text;  // a group's caption, a button's text
-    int FontPixels;
-};
-
 // Outer size of the window in design units.
 constexpr int OuterWidth = 644;
 constexpr int OuterHeight = 532;
-
-void CentreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect frame = window->frameGeometry();
-    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame.size(),
-                                              screen->availableGeometry());
-    window->move(centred.topLeft());
-}
 
 }  // namespace
 
@@ -60,21 +41,14 @@ void TGetHiderOptions::CreateControls() {
     BitBtn1 = new QPushButton(this);
     BitBtn2 = new QPushButton(this);
 
-    const TControlRow layout[] = {
+    // In creation order, which is also the tab order.
+    ApplyDialogLayout({
         {ScoringTypegrp, "ScoringTypegrp", 49, 30, 533, 129, "How do you want to score my guesses?",
          17},
         {Smartbox, "Smartbox", 49, 187, 228, 129, "Select program IQ", 17},
         {BitBtn1, "BitBtn1", 356, 364, 92, 31, "Cancel", 0},
         {BitBtn2, "BitBtn2", 177, 364, 93, 31, "OK", 0},
-    };
-    for (const TControlRow& row : layout) {
-        row.Widget->setObjectName(QString::fromLatin1(row.Name));
-        Place(row.Widget, row.Left, row.Top, row.Width, row.Height);
-        row.Widget->setProperty(qobject_cast<QPushButton*>(row.Widget) ? "text" : "title",
-                                QString::fromLatin1(row.Text));
-        if (row.FontPixels > 0)
-            row.Widget->setFont(DesignFont(QStringLiteral("Arial"), row.FontPixels));
-    }
+    });
 
     ScoringTypegrp->setItems(
         {QStringLiteral("I'll keep the pattern secret, thank you."),

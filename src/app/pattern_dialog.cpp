@@ -13,33 +13,11 @@
 #include <limits>
 
 #include "design_units.h"
+#include "dialog_layout.h"
 #include "message_boxes.h"
 #include "typed_input.h"
 
 namespace zembra::ui {
-
-namespace {
-
-// One control of the dialog: its name, place and size, text and font height
-// (design units; 0 = the dialog's font), in creation order.
-struct TControlRow {
-    QWidget* Widget;
-    const char* Name;
-    int Left, Top, Width, Height;
-    const char* Text;  // nullptr: the control shows no text
-    int FontPixels;
-};
-
-void CentreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect frame = window->frameGeometry();
-    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame.size(),
-                                              screen->availableGeometry());
-    window->move(centred.topLeft());
-}
-
-}  // namespace
 
 TPatternDlg::TPatternDlg(TGameEngine& engine, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -64,7 +42,7 @@ void TPatternDlg::CreateControls() {
     RandomBtn = new QPushButton(this);
     Edit1 = new QLineEdit(this);
 
-    const TControlRow layout[] = {
+    ApplyDialogLayout({
         {Bevel1, "Bevel1", 20, 10, 434, 218, nullptr, 0},
         {Label1, "Label1", 49, 39, 383, 19,
          "Select 4  digits for secret pattern by clicking on them", 17},
@@ -73,14 +51,7 @@ void TPatternDlg::CreateControls() {
         {CancelBtn, "CancelBtn", 316, 241, 93, 31, "Cancel", 0},
         {RandomBtn, "RandomBtn", 188, 241, 93, 31, "Random ", 0},
         {Edit1, "Edit1", 118, 108, 228, 68, "", 53},
-    };
-    for (const TControlRow& row : layout) {
-        row.Widget->setObjectName(QString::fromLatin1(row.Name));
-        Place(row.Widget, row.Left, row.Top, row.Width, row.Height);
-        if (row.Text) row.Widget->setProperty("text", QString::fromLatin1(row.Text));
-        if (row.FontPixels > 0)
-            row.Widget->setFont(DesignFont(QStringLiteral("Arial"), row.FontPixels));
-    }
+    });
     // Tab order: OKBtn, CancelBtn, RandomBtn, Edit1.
     QWidget::setTabOrder(OKBtn, CancelBtn);
     QWidget::setTabOrder(CancelBtn, RandomBtn);
