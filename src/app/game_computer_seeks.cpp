@@ -99,7 +99,11 @@ void TGameControl::PlayComputerSeeks() {
                 e.Outcome = goOutOfGuesses;
             }
         }
+        // A Stop or close handled here comes after this turn's result: a game
+        // already solved or out of guesses keeps it.
+        const TGameOutcome decided = e.Outcome;
         QCoreApplication::processEvents();
+        if (decided != goPlaying) e.Outcome = decided;
     }
 
     f_.SetBusyCursor(false);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -41,7 +42,8 @@ void TGetHiderOptions::CreateControls() {
     BitBtn1 = new QPushButton(this);
     BitBtn2 = new QPushButton(this);
 
-    // In creation order, which is also the tab order.
+    // In creation order, which is also the tab order (set below, once the
+    // groups have their items).
     ApplyDialogLayout({
         {ScoringTypegrp, "ScoringTypegrp", 49, 30, 533, 129, "How do you want to score my guesses?",
          17},
@@ -65,6 +67,20 @@ void TGetHiderOptions::CreateControls() {
     black.setColor(QPalette::WindowText, Qt::black);
     black.setColor(QPalette::ButtonText, Qt::black);
     Smartbox->setPalette(black);
+
+    // Tab order: the items of ScoringTypegrp, of Smartbox, BitBtn1, BitBtn2.
+    // The items are created after the buttons, so they are moved ahead of
+    // them; the first showing then opens on the selected scoring item.
+    QWidget* previous = nullptr;
+    for (TRadioGroup* group : {ScoringTypegrp, Smartbox}) {
+        for (int i = 0; i < group->items().size(); ++i) {
+            if (previous != nullptr) QWidget::setTabOrder(previous, group->button(i));
+            previous = group->button(i);
+        }
+    }
+    QWidget::setTabOrder(previous, BitBtn1);
+    QWidget::setTabOrder(BitBtn1, BitBtn2);
+    ScoringTypegrp->button(ScoringTypegrp->itemIndex())->setFocus(Qt::OtherFocusReason);
 
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));

@@ -435,6 +435,9 @@ void Tf::ApplyTabOrder() {
     };
     append(append, "");
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // The window opens with the focus on the first control of the order:
+    // the selected item of RoleBox.
+    RoleBox->button(RoleBox->itemIndex())->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace zembra::ui

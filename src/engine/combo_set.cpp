@@ -82,8 +82,9 @@ std::int64_t TComboSet::Factorial(std::int64_t R) {
     return FactorialTable[R];
 }
 
-// R! exceeds the signed 64-bit range above 20, so those totals saturate
-// like every product that does not fit.
+// C(N, R) x R!. Factorial gives 1 for R above 20, so there the total is the
+// binomial alone; a binomial past the range saturates, a product past it
+// wraps.
 std::int64_t TComboSet::ArrangementTotal(std::int64_t R, std::int64_t N) {
     const std::int64_t subsets = Binomial(R, N);
     // A binomial past the 64-bit range has no product either.

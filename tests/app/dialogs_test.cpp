@@ -240,19 +240,24 @@ void TDialogsTest::centredWhenShown() {
 
 void TDialogsTest::tabOrder_data() {
     QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("opening");    // the focus when the dialog opens
     QTest::addColumn<QStringList>("chain");  // focus after each Tab, from the first
     QTest::newRow("PatternDlg") << "PatternDlg"
+                                << "Edit1"
                                 << QStringList{"OKBtn", "CancelBtn", "RandomBtn", "Edit1", "OKBtn"};
     QTest::newRow("GetHiderOptions") << "GetHiderOptions"
+                                     << "ScoringTypegrp_item1"
                                      << QStringList{"ScoringTypegrp_item1", "Smartbox_item0",
                                                     "BitBtn1", "BitBtn2", "ScoringTypegrp_item1"};
 }
 
 void TDialogsTest::tabOrder() {
     QFETCH(QString, dialog);
+    QFETCH(QString, opening);
     QFETCH(QStringList, chain);
     QDialog* window = Dialog(dialog);
     ShowModalWith(window, [&] {
+        QCOMPARE(QApplication::focusWidget()->objectName(), opening);
         QWidget* first = window->findChild<QWidget*>(chain.first());
         QVERIFY(first);
         first->setFocus(Qt::TabFocusReason);

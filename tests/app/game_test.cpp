@@ -89,9 +89,15 @@ private slots:
     void cancelledDialogRestoresSettings_data();
     void cancelledDialogRestoresSettings();
     void stopDuringScoreWait();
+    void scoreWaitOpensLevelWithGuess();
+    void firstGuessSolvedEndsAfterOneMove();
+    void stopAfterTheWinningScoreKeepsTheWin();
+    void noRoleGoesStraightToEndSteps();
     void emptiedSpinEditCountsAsZero();
     void stopDuringGuessWait();
     void seekerRevealsSecretAfterClosingMessage();
+    void secretRevealFollowsRepeatRule_data();
+    void secretRevealFollowsRepeatRule();
     void bothGameEndsOnLastGuess_data();
     void bothGameEndsOnLastGuess();
     void invalidTypedGuessKeepsWaiting_data();
@@ -251,8 +257,15 @@ void TGameTest::cancelledDialogRestoresSettings() {
     rig.ExpectSettingsBack();
     QVERIFY(!rig.f.Memo1->isVisible());
     QVERIFY(rig.f.Label1->isVisible());
+    QVERIFY(rig.f.Label2->isVisible());
     QVERIFY(!rig.f.GuessEdit(1)->isVisible());
     if (cancelOptions) QVERIFY(rig.f.Memo3->toPlainText().isEmpty());
+    if (role == 0 && !cancelOptions) {
+        // The set-up's lines and the instruction labels stay as they were.
+        QCOMPARE(rig.user.StatusLines().size(), 3);
+        QVERIFY(rig.f.InstLbl2->isVisible());
+        QVERIFY(!rig.f.InstLbl->isVisible());
+    }
     if (role == 2) {
         QVERIFY(rig.f.InstLbl->isVisible());
         QCOMPARE(rig.user.StatusLines(), QStringList{QStringLiteral("User will search for known solution")});
@@ -273,6 +286,79 @@ void TGameTest::stopDuringScoreWait() {
     QVERIFY(!rig.f.BullsLabel(1)->isVisible());
     QCOMPARE(rig.f.Engine().GuessCount, 1);
     rig.ExpectSettingsBack();
+}
+
+void TGameTest::scoreWaitOpensLevelWithGuess() {
+    TRig rig(0, 4, true, false);
+    rig.user.ScoringMode = 0;
+    int waits = 0;
+    int opened = 0;  // waits that opened level with their row, at 0 and 0, focus on OKBtn2
+    rig.user.Step = [&](TScriptedUser&) {
+        if (!rig.f.OKPanel2->isVisible() || rig.f.Tag != 0) return false;
+        const int g = rig.f.Engine().GuessCount;
+        if (g == waits) return false;  // this wait was examined already
+        waits = g;
+        opened += DesignGeometry(rig.f.OKPanel2).top() == DesignGeometry(rig.f.GuessEdit(g)).top() &&
+                  rig.f.SpinEdit1->value() == 0 && rig.f.SpinEdit2->value() == 0 &&
+                  rig.f.focusWidget() == rig.f.OKBtn2;
+        if (g != 1) return false;  // later rows: the true score
+        QTest::keyClick(rig.f.OKBtn2, Qt::Key_Space);
+        return true;
+    };
+    rig.Start();
+    QVERIFY(waits >= 2);
+    QCOMPARE(opened, waits);
+    QCOMPARE(rig.f.Engine().Guesses[1].Bulls, 0);
+    QCOMPARE(rig.f.Engine().Guesses[1].Cows, 0);
+    QCOMPARE(rig.f.BullsLabel(1)->text(), QStringLiteral("0"));
+    QCOMPARE(rig.f.CowsLabel(1)->text(), QStringLiteral("0"));
+    rig.ExpectSettingsBack();
+}
+
+void TGameTest::firstGuessSolvedEndsAfterOneMove() {
+    TRig rig(0, 4, true, false);
+    rig.user.ScoringMode = 0;
+    rig.user.Scorer = [](const TPattern&, int) { return std::pair{4, 0}; };
+    rig.Start();
+    QCOMPARE(rig.user.ScoreWaits, 1);
+    QCOMPARE(rig.f.Engine().GuessCount, 1);
+    QCOMPARE(rig.VisibleRows(), 1);
+    QVERIFY2(rig.Last().Text.startsWith(QStringLiteral("Solved it , I win in 1 moves! \nTime= ")),
+             qPrintable(rig.Last().Text));
+    QVERIFY(!rig.f.SecretBox->isVisible());
+    rig.ExpectSettingsBack();
+}
+
+void TGameTest::stopAfterTheWinningScoreKeepsTheWin() {
+    TRig rig(0, 4, true, false);
+    rig.user.ScoringMode = 0;
+    rig.user.Scorer = [&](const TPattern&, int row) {
+        if (row == 1) return std::pair{0, 0};
+        // Stop pressed right after the winning score: the click is handled
+        // once the turn has found the game solved.
+        QMetaObject::invokeMethod(
+            rig.f.StopBtn, [&] { QTest::mouseClick(rig.f.StopBtn, Qt::LeftButton); },
+            Qt::QueuedConnection);
+        return std::pair{4, 0};
+    };
+    rig.Start();
+    QCOMPARE(rig.f.Engine().GuessCount, 2);
+    QVERIFY2(rig.Last().Text.startsWith(QStringLiteral("Solved it , I win in 2 moves! ")),
+             qPrintable(rig.Last().Text));
+    rig.ExpectSettingsBack();
+}
+
+void TGameTest::noRoleGoesStraightToEndSteps() {
+    TRig rig(0, 4, true, true);
+    rig.f.RoleBox->setItemIndex(-1);
+    rig.Start();
+    QVERIFY(rig.user.Messages.empty());
+    QVERIFY(!rig.options.isVisible());
+    rig.ExpectSettingsBack();
+    QVERIFY(!rig.f.Memo1->isVisible());
+    QVERIFY(rig.f.Memo3->toPlainText().isEmpty());
+    QCOMPARE(rig.VisibleRows(), 0);
+    QCOMPARE(rig.f.Engine().Outcome, goPlaying);
 }
 
 void TGameTest::emptiedSpinEditCountsAsZero() {
@@ -311,6 +397,8 @@ void TGameTest::stopDuringGuessWait() {
     QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You gave up, I win!")});
     QCOMPARE(rig.f.Engine().GuessCount, 0);
     QVERIFY(!rig.f.BullsLabel(1)->isVisible());
+    QVERIFY(rig.f.ScoreBtn->isVisible());
+    QVERIFY(rig.f.InstLbl->isVisible());
     QVERIFY(rig.f.SecretBox->isVisible());
     QCOMPARE(rig.f.Edit1->text(), Text(rig.f, rig.f.Engine().Target));
     rig.ExpectSettingsBack();
@@ -337,6 +425,33 @@ void TGameTest::seekerRevealsSecretAfterClosingMessage() {
     QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You solved it in 2 guesses, you win!")});
     QVERIFY(rig.f.SecretBox->isVisible());
     QCOMPARE(rig.f.Edit1->text(), target);
+    rig.ExpectSettingsBack();
+}
+
+void TGameTest::secretRevealFollowsRepeatRule_data() {
+    QTest::addColumn<bool>("uncheckRepeats");
+    QTest::addColumn<bool>("revealed");
+    QTest::newRow("repeats still allowed") << false << true;
+    QTest::newRow("repeats turned off") << true << false;
+}
+
+// The secret is shown after the game only when it is valid under the repeat
+// rule of that moment.
+void TGameTest::secretRevealFollowsRepeatRule() {
+    QFETCH(bool, uncheckRepeats);
+    QFETCH(bool, revealed);
+    TRig rig(1, 4, true, false);
+    rig.user.Step = [&](TScriptedUser&) {
+        if (!rig.f.ScoreBtn->isVisible() || rig.f.Tag != -1) return false;
+        rig.f.Engine().Target = TPattern{1, 1, 2, 3, 0, 0};
+        if (uncheckRepeats) rig.f.RepeatsOK->click();
+        QTest::mouseClick(rig.f.StopBtn, Qt::LeftButton);
+        return true;
+    };
+    rig.Start();
+    QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You gave up, I win!")});
+    QCOMPARE(rig.f.SecretBox->isVisible(), revealed);
+    if (revealed) QCOMPARE(rig.f.Edit1->text(), QStringLiteral("1123"));
     rig.ExpectSettingsBack();
 }
 

@@ -4,6 +4,7 @@
 
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFrame>
@@ -162,6 +163,9 @@ void TMainWindowTest::opensWithDefaultSettings() {
         QVERIFY(!f.CowsLabel(k)->isVisible());
     }
     QCOMPARE(f.StopBtn->geometry(), f.StartBtn->geometry());
+    // The focus starts on the first control of the keyboard order.
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(QApplication::focusWidget(), f.RoleBox->button(0));
     // Maximizing is a resize like any other.
     QTRY_COMPARE(DesignGeometry(f.Panel1).bottom() + 1, DesignGeometry(f.StaticText1).top() - 8);
     QCOMPARE(f.SavedPanelHeight, DesignGeometry(f.Panel1).height());

@@ -271,6 +271,40 @@ INSTANTIATE_TEST_SUITE_P(
                  {false, {1, 2}, {1}, 0}, {false, {1, 2}, {1}, -1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- Pre-first states --------------------------------------------------------
+
+struct PreFirstRow {
+    const char* name;
+    std::uint8_t kind;
+    std::uint16_t r;
+    Arrangement chosen;       // Chosen[1..R] after Prepare(R, 4, kind)
+    std::vector<int> marked;  // items marked in Used
+};
+
+class ComboSetPreFirst : public ::testing::TestWithParam<PreFirstRow> {};
+
+TEST_P(ComboSetPreFirst, IsSetByPrepare) {
+    const PreFirstRow& row = GetParam();
+    TComboSet set;
+    set.Prepare(row.r, 4, row.kind);
+    EXPECT_EQ(Current(set), row.chosen);
+    EXPECT_EQ(MarkedItems(set), row.marked);
+    EXPECT_EQ(set.Chosen[0], 0);
+    EXPECT_EQ(set.Chosen[row.r + 1u], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    N4, ComboSetPreFirst,
+    ::testing::Values(PreFirstRow{"Code0", 0, 3, {1, 2, 2}, {}}, PreFirstRow{"Code1", 1, 3, {0, 4, 3}, {0, 3, 4}},
+                      PreFirstRow{"Code2", 2, 3, {2, 3, 5}, {}}, PreFirstRow{"Code3", 3, 3, {4, 3, 5}, {3, 4}},
+                      PreFirstRow{"Code4", 4, 3, {0, 1, 2}, {}}, PreFirstRow{"Code5", 5, 3, {1, 2, 5}, {}},
+                      PreFirstRow{"Code6", 6, 3, {1, 1, 0}, {}}, PreFirstRow{"Code7", 7, 3, {1, 1, 0}, {}},
+                      PreFirstRow{"Code8", 8, 3, {4, 4, 5}, {}}, PreFirstRow{"Code9", 9, 3, {1, 1, 0}, {}},
+                      PreFirstRow{"Code10", 10, 3, {1, 1, 0}, {}}, PreFirstRow{"Code11", 11, 3, {4, 4, 5}, {}},
+                      PreFirstRow{"Code12", 12, 3, {1, 2, 2}, {}}, PreFirstRow{"Code0_R1", 0, 1, {0}, {}},
+                      PreFirstRow{"Code1_R1", 1, 1, {0}, {0}}, PreFirstRow{"Code5_R1", 5, 1, {5}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- The candidate table's use ---------------------------------------------
 
 TEST(ComboSetPatterns, FourOfTenStepsThroughAllPermutations) {

@@ -193,21 +193,23 @@ TEST_P(FirstEligibleRule, WeakerLevelsTakeTheLowestEligibleIndex) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstEligibleRule, ::testing::Values(1, 2));
 
-// ---- Six digits: random rule above 2000 candidates ----
+// ---- Six digits: random rule above 2000 candidates; never at five ----
 
 struct SixDigitCase {
     std::int32_t level;
     std::int32_t remaining;
+    std::int32_t length = 6;
 };
 
 class SixDigitRule : public ::testing::TestWithParam<SixDigitCase> {};
 
 TEST_P(SixDigitRule, RandomAboveTwoThousandOtherwiseTheLevelsRule) {
     const SixDigitCase& c = GetParam();
-    TEngineSetup setup(6, true, c.level);
+    TEngineSetup setup(c.length, true, c.level);
     TGameEngine& e = setup.Engine;
-    const std::int32_t guess = IndexOf(e, "999999");
-    // A seed whose draw holds no 9, so that 999999 scored 0/0 keeps it.
+    const std::string nines(static_cast<std::size_t>(c.length), '9');
+    const std::int32_t guess = IndexOf(e, nines);
+    // A seed whose draw holds no 9, so that the guess of nines scored 0/0 keeps it.
     std::uint64_t seed = 1;
     while (TextAt(e, PeekRandom(seed, e.TableSize)).find('9') != std::string::npos) ++seed;
     const std::int32_t r = PeekRandom(seed, e.TableSize);
@@ -216,12 +218,12 @@ TEST_P(SixDigitRule, RandomAboveTwoThousandOtherwiseTheLevelsRule) {
         if (i != r && TextAt(e, i).find('9') == std::string::npos) kept.push_back(i);
     }
     KeepOnly(e, kept);
-    SetLatestGuess(e, 4, "999999", 0, 0);
+    SetLatestGuess(e, 4, nines, 0, 0);
     e.ChooseNextGuess();
     ASSERT_EQ(e.Remaining, c.remaining);
     ASSERT_EQ(e.GuessCount, 5);
     std::int32_t expected = r;
-    if (c.remaining <= 2000) {
+    if (c.remaining <= 2000 || c.length < 6) {
         std::sort(kept.begin(), kept.end());
         kept.erase(std::find(kept.begin(), kept.end(), guess));
         expected = c.level == 3 ? MinimaxChoice(e, kept) : kept.front();
@@ -232,10 +234,12 @@ TEST_P(SixDigitRule, RandomAboveTwoThousandOtherwiseTheLevelsRule) {
 
 INSTANTIATE_TEST_SUITE_P(LevelsAndCounts, SixDigitRule,
                          ::testing::Values(SixDigitCase{1, 2001}, SixDigitCase{2, 2001}, SixDigitCase{3, 2001},
-                                           SixDigitCase{1, 2000}, SixDigitCase{2, 2000}, SixDigitCase{3, 2000}),
+                                           SixDigitCase{1, 2000}, SixDigitCase{2, 2000}, SixDigitCase{3, 2000},
+                                           SixDigitCase{1, 2001, 5}, SixDigitCase{3, 2001, 5}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) + "Remaining" +
-                                    std::to_string(info.param.remaining);
+                                    std::to_string(info.param.remaining) +
+                                    (info.param.length == 6 ? "" : "Length" + std::to_string(info.param.length));
                          });
 
 }  // namespace
