@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <cmath>
 
@@ -42,11 +43,34 @@ QRect ToDesign(const QRect& screen) {
             ToDesign(screen.height())};
 }
 
+namespace {
+// The design rectangle a widget was last placed at, and the screen rectangle
+// that gave; kept so that the design values read back exactly while the
+// widget keeps that place or size (rounding at a scale such as 0.8 does not
+// always give the same design pixel back).
+constexpr const char* DesignRectProperty = "zembraDesignRect";
+constexpr const char* ScreenRectProperty = "zembraScreenRect";
+}  // namespace
+
 void Place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(ToScreen(QRect(left, top, width, height)));
+    const QRect design(left, top, width, height);
+    const QRect screen = ToScreen(design);
+    widget->setGeometry(screen);
+    widget->setProperty(DesignRectProperty, design);
+    widget->setProperty(ScreenRectProperty, screen);
 }
 
-QRect DesignGeometry(const QWidget* widget) { return ToDesign(widget->geometry()); }
+QRect DesignGeometry(const QWidget* widget) {
+    const QRect screen = widget->geometry();
+    QRect design = ToDesign(screen);
+    const QRect placedScreen = widget->property(ScreenRectProperty).toRect();
+    const QRect placedDesign = widget->property(DesignRectProperty).toRect();
+    // Position and size are taken back separately: a label fitted to its
+    // text keeps the place it was given.
+    if (placedScreen.topLeft() == screen.topLeft()) design.moveTopLeft(placedDesign.topLeft());
+    if (placedScreen.size() == screen.size()) design.setSize(placedDesign.size());
+    return design;
+}
 
 QFont DesignFont(const QString& family, int pixelHeight, unsigned style) {
     QFont font(family);

@@ -31,7 +31,8 @@ QRect ToDesign(const QRect& screen);
 
 // Sets a widget's geometry from design units, relative to its parent.
 void Place(QWidget* widget, int left, int top, int width, int height);
-// A widget's geometry in design units.
+// A widget's geometry in design units: exactly the values it was placed at
+// while it stays there.
 QRect DesignGeometry(const QWidget* widget);
 
 enum TFontStyle : unsigned {

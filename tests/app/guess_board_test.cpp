@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <memory>
@@ -81,10 +82,15 @@ void TGuessBoardTest::layoutAtDesignSize_data() {
     QTest::addColumn<int>("editHeight");
     QTest::addColumn<int>("firstTop");
     QTest::addColumn<int>("lastTop");
-    QTest::newRow("3 digits") << 3 << 8 << 111 << 36 << 113 << 890;
-    QTest::newRow("4 digits") << 4 << 12 << 74 << 36 << 76 << 890;
-    QTest::newRow("5 digits") << 5 << 16 << 55 << 36 << 57 << 882;
-    QTest::newRow("6 digits") << 6 << 20 << 44 << 36 << 46 << 882;
+    QTest::addColumn<double>("scale");
+    // 0.8 is the usual 96-dpi screen: the design figures must come out the same.
+    for (double scale : {1.0, 0.8}) {
+        const QByteArray at = scale == 1.0 ? QByteArray() : QByteArray(" at 96 dpi");
+        QTest::newRow("3 digits" + at) << 3 << 8 << 111 << 36 << 113 << 890 << scale;
+        QTest::newRow("4 digits" + at) << 4 << 12 << 74 << 36 << 76 << 890 << scale;
+        QTest::newRow("5 digits" + at) << 5 << 16 << 55 << 36 << 57 << 882 << scale;
+        QTest::newRow("6 digits" + at) << 6 << 20 << 44 << 36 << 46 << 882 << scale;
+    }
 }
 
 // At the design client area Panel1 is 942 high; every row is rebuilt hidden,
@@ -96,6 +102,15 @@ void TGuessBoardTest::layoutAtDesignSize() {
     QFETCH(int, editHeight);
     QFETCH(int, firstTop);
     QFETCH(int, lastTop);
+    QFETCH(double, scale);
+    const auto restoreScale = qScopeGuard([] { SetDesignScale(1.0); });
+    if (scale != 1.0) {
+        f_.reset();
+        SetDesignScale(scale);
+        f_ = std::make_unique<Tf>();
+        f_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
+    }
     Tf& f = *f_;
     QVERIFY(testing::ResizeClient(f, 1270, 1033));
     QCOMPARE(DesignGeometry(f.Panel1).height(), 942);

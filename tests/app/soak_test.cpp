@@ -78,9 +78,6 @@ void TSoakTest::twoHundredGamesInOneWindow() {
         d.Repeats = pick(0, 1) == 1;
         d.Hints = pick(0, 3) == 0;
         d.Strength = pick(0, 2);
-        // The strongest level at 5 digits with repeats searches 100000
-        // patterns by minimax: kept in the mix at a low share.
-        if (d.Length == 5 && d.Repeats && d.Strength == 2 && pick(0, 9) != 0) d.Strength = 1;
         const QString where = QStringLiteral("game %1: role %2, mode %3, strength %4, %5 digits, %6")
                                   .arg(game).arg(d.Role).arg(d.Mode).arg(d.Strength + 1).arg(d.Length)
                                   .arg(d.Repeats ? QStringLiteral("repeats") : QStringLiteral("no repeats"));

@@ -36,17 +36,11 @@ class EngineSoak : public ::testing::Test {
 protected:
     EngineSoak() : engine_(host_) {}
 
-    // The strongest level at 5 digits with repeats searches 100000 patterns
-    // by minimax for several guesses; it stays in the mix at a low share so
-    // that the run keeps its time.
     TSettings Draw() {
         TSettings s;
-        do {
-            s.Length = std::uniform_int_distribution<std::int32_t>(3, 6)(rng_);
-            s.Repeats = std::bernoulli_distribution(0.5)(rng_);
-            s.Level = std::uniform_int_distribution<std::int32_t>(1, 3)(rng_);
-        } while (s.Length == 5 && s.Repeats && s.Level == 3 &&
-                 !std::bernoulli_distribution(0.04)(rng_));
+        s.Length = std::uniform_int_distribution<std::int32_t>(3, 6)(rng_);
+        s.Repeats = std::bernoulli_distribution(0.5)(rng_);
+        s.Level = std::uniform_int_distribution<std::int32_t>(1, 3)(rng_);
         s.Hints = std::bernoulli_distribution(0.25)(rng_);
         return s;
     }
