@@ -1,5 +1,6 @@
-# The two entry points: `make play` builds and starts the game, `make test`
-# builds and runs every test headless. Both install what is missing first.
+# `make play` builds and starts the game, `make test` builds and runs every
+# test headless; both install what is missing first. play.sh and test.sh
+# run them on a machine that has no make yet.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 

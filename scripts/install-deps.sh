@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  make g++ cmake ninja-build pkg-config
   qt6-base-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
