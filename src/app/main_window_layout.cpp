@@ -305,6 +305,9 @@ QWidget* MakeWidget(const TControlRow& row, QWidget* parent) {
         }
         case TKind::Button: {
             auto* button = new QPushButton(text, parent);
+            // Enter presses the button that has the focus, as Space does:
+            // "Enter score" has it while a score is awaited.
+            button->setAutoDefault(true);
             if ((row.Props & pArrow) != 0) {
                 button->setIcon(ArrowIcon());
                 button->setIconSize(QSize(ArrowIconSize, ArrowIconSize));

@@ -89,6 +89,7 @@ private slots:
     void cancelledDialogRestoresSettings_data();
     void cancelledDialogRestoresSettings();
     void stopDuringScoreWait();
+    void scoreWaitOpensLevelWithGuess_data();
     void scoreWaitOpensLevelWithGuess();
     void firstGuessSolvedEndsAfterOneMove();
     void stopAfterTheWinningScoreKeepsTheWin();
@@ -288,7 +289,14 @@ void TGameTest::stopDuringScoreWait() {
     rig.ExpectSettingsBack();
 }
 
+void TGameTest::scoreWaitOpensLevelWithGuess_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
 void TGameTest::scoreWaitOpensLevelWithGuess() {
+    QFETCH(int, key);
     TRig rig(0, 4, true, false);
     rig.user.ScoringMode = 0;
     int waits = 0;
@@ -302,7 +310,7 @@ void TGameTest::scoreWaitOpensLevelWithGuess() {
                   rig.f.SpinEdit1->value() == 0 && rig.f.SpinEdit2->value() == 0 &&
                   rig.f.focusWidget() == rig.f.OKBtn2;
         if (g != 1) return false;  // later rows: the true score
-        QTest::keyClick(rig.f.OKBtn2, Qt::Key_Space);
+        QTest::keyClick(rig.f.OKBtn2, static_cast<Qt::Key>(key));
         return true;
     };
     rig.Start();
