@@ -3,5 +3,6 @@
 # first (through sudo when not run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/install-deps.sh
+# make installs the rest itself; a fresh machine may not have make yet.
+command -v make >/dev/null || bash scripts/install-deps.sh
 exec make play

@@ -28,14 +28,14 @@ bool TGameControl::SetUpComputerSeeks() {
     }
     const int mode = options.ScoringTypegrp->itemIndex();
     f_.InstLbl2->setVisible(mode != 2);
-    Log(QStringLiteral("Computer will search for solution"));
+    f_.LogProgress(QStringLiteral("Computer will search for solution"));
     f_.InstLbl->hide();
     f_.StopBtn->show();
     e.IQLevel = options.Smartbox->itemIndex() + 1;
     AutoScore = 0;
     e.Remaining = e.CandidateCount;
-    Log(options.ScoringTypegrp->itemText(mode));
-    Log(QStringLiteral("IQ Level:") + options.Smartbox->itemText(options.Smartbox->itemIndex()));
+    f_.LogProgress(options.ScoringTypegrp->itemText(mode));
+    f_.LogProgress(QStringLiteral("IQ Level:") + options.Smartbox->itemText(options.Smartbox->itemIndex()));
     if (mode == 0) {
         f_.ShowMessage(
             "You have chosen to keep to keep your number hidden.\n"
@@ -50,9 +50,8 @@ bool TGameControl::SetUpComputerSeeks() {
     }
     if (mode == 2) AutoScore = 1;
     e.Target = dialog.Pattern;
-    f_.SecretBox->show();
-    f_.Edit1->setText(QString::fromStdString(e.PatternToText(e.Target)));
-    Log(QStringLiteral("Target pattern:") + f_.Edit1->text());
+    ShowSecret();
+    f_.LogProgress(QStringLiteral("Target pattern:") + f_.Edit1->text());
     return true;
 }
 

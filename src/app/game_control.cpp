@@ -1,6 +1,5 @@
 #include "game_control.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -13,7 +12,9 @@
 #include <QSpinBox>
 
 #include "main_window.h"
+#include "hider_options_dialog.h"
 #include "message_boxes.h"
+#include "pattern_dialog.h"
 #include "radio_group.h"
 
 namespace zembra::ui {
@@ -29,8 +30,9 @@ std::int64_t TGameControl::Counter() {
     return timer.nsecsElapsed();
 }
 
-void TGameControl::Log(const QString& line) {
-    if (f_.HintsOn()) f_.AddStatusLine(line.toStdString());
+void TGameControl::ShowSecret() {
+    f_.SecretBox->show();
+    f_.Edit1->setText(QString::fromStdString(f_.Engine().PatternToText(f_.Engine().Target)));
 }
 
 void TGameControl::StartBtnClick() {
@@ -111,10 +113,9 @@ void TGameControl::FormCloseQuery(bool& canClose) {
     if (!playing_) return;
     closing_ = true;
     TMessageBoxes::SetSuppressed(true);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) {
-            dialog->reject();
-        }
+    for (QDialog* dialog : {static_cast<QDialog*>(f_.PatternDlg()),
+                            static_cast<QDialog*>(f_.GetHiderOptions())}) {
+        if (dialog && dialog->isVisible()) dialog->reject();
     }
     WakeWait();
 }

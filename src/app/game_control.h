@@ -82,7 +82,8 @@ private:
     void RunWait(TWait kind, const std::function<bool()>& stillWaiting);
     // Ends the nested event loop so that the wait re-examines its signal.
     void WakeWait();
-    void Log(const QString& line);
+    // Shows Target in SecretBox.
+    void ShowSecret();
     static std::int64_t Counter();
 
     Tf& f_;

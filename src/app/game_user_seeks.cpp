@@ -23,20 +23,19 @@ bool TGameControl::SetUpUserSeeks() {
     f_.StopBtn->show();
     e.IQLevel = 0;
     if (f_.RoleBox->itemIndex() == 1) {
-        Log(QStringLiteral("User will search for unknown solution"));
+        f_.LogProgress(QStringLiteral("User will search for unknown solution"));
         e.Target = e.Candidates[static_cast<std::size_t>(Random(e.TableSize))].Digits;
         return true;
     }
-    Log(QStringLiteral("User will search for known solution"));
+    f_.LogProgress(QStringLiteral("User will search for known solution"));
     TPatternDlg& dialog = *f_.PatternDlg();
     if (closing_ || dialog.ShowModal() != 1) {
         AbandonStart();
         return false;
     }
     e.Target = dialog.Pattern;
-    f_.SecretBox->show();
-    f_.Edit1->setText(QString::fromStdString(e.PatternToText(e.Target)));
-    Log(QStringLiteral("Target pattern:") + f_.Edit1->text());
+    ShowSecret();
+    f_.LogProgress(QStringLiteral("Target pattern:") + f_.Edit1->text());
     return true;
 }
 
@@ -56,8 +55,7 @@ void TGameControl::PlayUserSeeks() {
     }
     TMessageBoxes::MessageDlgPos(&f_, UserClosingText(), f_.MessagePosition(20));
     if (e.IsValidPattern(e.Target)) {
-        f_.SecretBox->show();
-        f_.Edit1->setText(QString::fromStdString(e.PatternToText(e.Target)));
+        ShowSecret();
     }
     EndSteps();
 }

@@ -118,7 +118,8 @@ void TGameControl::ScoreBtnClick() {
     TGameEngine& e = f_.Engine();
     const std::int32_t g = e.GuessCount;
     const QString typed = f_.GuessEdit(g + 1)->text();
-    if (ReadTypedGuess(e, CodeUnits(typed), UserGuess)) {
+    const std::u16string_view s = StripTypedGuess(CodeUnits(typed));
+    if (ReadTypedGuess(e, s, UserGuess)) {
         const std::int32_t found = FindCandidate(e, UserGuess);
         if (found < 0) {
             // The repeat rule changed since the table was built: the guess is
@@ -130,8 +131,7 @@ void TGameControl::ScoreBtnClick() {
         e.Guesses[g + 1].CandidateIndex = found;
         f_.Tag = 1;
         f_.ScoreBtn->hide();
-        const std::u16string_view s = StripTypedGuess(CodeUnits(typed));
-        Log(QStringLiteral("User guess: ") +
+        f_.LogProgress(QStringLiteral("User guess: ") +
             QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size())));
         WakeWait();
         return;

@@ -109,10 +109,7 @@ void TGuessBoard::ShowGuessInRow(const TPattern& pattern, std::int32_t k) {
     if (edit == nullptr) return;
     edit->setText(QString::fromStdString(f_.Engine().PatternToText(pattern)));
     edit->show();
-    if (f_.HintsOn()) {
-        f_.AddStatusLine(
-            QStringLiteral("Computer guess #%1: %2").arg(k).arg(edit->text()).toStdString());
-    }
+    f_.LogProgress(QStringLiteral("Computer guess #%1: %2").arg(k).arg(edit->text()));
 }
 
 void TGuessBoard::ShowCurrentGuess() {
@@ -133,10 +130,7 @@ void TGuessBoard::ShowRowScore(std::int32_t k) {
     cows_[k]->show();
     cows_[k]->setText(QString::number(row.Cows));
     cows_[k]->adjustSize();
-    if (f_.HintsOn()) {
-        f_.AddStatusLine(
-            QStringLiteral("Score: %1 bulls, %2 cows").arg(row.Bulls).arg(row.Cows).toStdString());
-    }
+    f_.LogProgress(QStringLiteral("Score: %1 bulls, %2 cows").arg(row.Bulls).arg(row.Cows));
     QCoreApplication::processEvents();
 }
 

@@ -141,8 +141,9 @@ QSize Tf::ContentExtent() const {
 // Before the panels are stretched, only the width of the content decides the
 // scroll bars; the caption then sits at the bottom of the visible area.
 void Tf::DockCaption() {
-    const QSize viewport = ViewportFor(QSize(ContentExtent().width(), 0));
-    const int width = std::max(viewport.width(), ContentExtent().width());
+    const int contentWidth = ContentExtent().width();
+    const QSize viewport = ViewportFor(QSize(contentWidth, 0));
+    const int width = std::max(viewport.width(), contentWidth);
     client_->resize(width, viewport.height());
     const int height = ToScreen(DesignGeometry(StaticText1).height());
     StaticText1->setGeometry(0, viewport.height() - height, width, height);
@@ -248,6 +249,10 @@ void Tf::AddStatusLine(const std::string& line) {
     Memo3->appendPlainText(QString::fromStdString(line));
 }
 
+void Tf::LogProgress(const QString& line) {
+    if (HintsOn()) Memo3->appendPlainText(line);
+}
+
 // At most one override cursor is ever pushed, so every restore balances it.
 void Tf::SetBusyCursor(bool busy) {
     if (busy == busyCursor_) return;
@@ -259,13 +264,8 @@ void Tf::SetBusyCursor(bool busy) {
     }
 }
 
-// A message's lines may be joined by carriage returns; the box breaks lines
-// at line feeds only.
 void Tf::ShowMessage(const std::string& text) {
-    QString message = QString::fromStdString(text);
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    TMessageBoxes::ShowMessage(this, message);
+    TMessageBoxes::ShowMessage(this, QString::fromStdString(text));
 }
 
 }  // namespace zembra::ui

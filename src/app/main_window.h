@@ -106,6 +106,9 @@ class Tf : public QMainWindow, public TEngineHost {
     QLabel* BullsLabel(std::int32_t k) const;
     QLabel* CowsLabel(std::int32_t k) const;
 
+    // Appends a line to the status log Memo3 while ShowPossibles is checked.
+    void LogProgress(const QString& line);
+
     // Screen position of a placed message box: right of StartBtn by offset
     // design pixels, level with its top.
     QPoint MessagePosition(int offset) const;

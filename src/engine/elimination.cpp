@@ -114,10 +114,7 @@ void TGameEngine::SweepTable(bool hints, Keeps&& keeps) {
     std::int32_t shown = 0;
     for (std::int32_t i = 0; i < TableSize; ++i) {
         TCandidate& entry = Candidates[static_cast<std::size_t>(i)];
-        if (entry.Eligible != 0 && !keeps(i)) {
-            entry.Eligible = 0;
-            --Remaining;
-        }
+        if (entry.Eligible != 0 && !keeps(i)) StrikeOut(i);
         if (hints && shown < HintLineLimit && entry.Eligible != 0) {
             host_.AddCandidateLine(PatternToText(entry.Digits));
             ++shown;
