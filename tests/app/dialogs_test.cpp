@@ -58,13 +58,20 @@ bool DistinctDigits(const QString& text, int length) {
 }
 
 // Opens the dialog with ShowModal and, once it is the active window, carries
-// out steps on it. A dialog that the steps leave open (a check failed half
-// way) is cancelled, so that no test can hang. Returns ShowModal's result.
+// out steps on it; every caller's steps end by closing the dialog. A dialog
+// that never becomes active, or that the steps leave open (a check failed
+// half way, or the closing key or button did nothing), fails the test and is
+// cancelled, so that no test can hang and no steps are skipped unnoticed.
+// Returns ShowModal's result.
 template <class TDialog, class TSteps>
 int RunModal(TDialog& dialog, TSteps steps) {
     QTimer::singleShot(0, &dialog, [&dialog, &steps] {
-        if (QTest::qWaitForWindowActive(&dialog)) steps();
-        if (dialog.isVisible()) dialog.reject();
+        const bool active = QTest::qWaitForWindowActive(&dialog);
+        if (active) steps();
+        const bool leftOpen = dialog.isVisible();
+        if (leftOpen) dialog.reject();
+        QVERIFY2(active, "the dialog never became active");
+        QVERIFY2(!leftOpen, "the steps left the dialog open");
     });
     return dialog.ShowModal();
 }
@@ -374,8 +381,6 @@ void TDialogsTest::refusedEntry_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("typed");  // typed key by key, or pasted
     QTest::addColumn<bool>("repeats");
-    const QString allowed = QStringLiteral("Repeated digits are allowed");
-    const QString notAllowed = QStringLiteral("Repeated digits are not allowed");
     QTest::newRow("too short") << "12" << true << true;
     QTest::newRow("too short, no repeats") << "12" << true << false;
     QTest::newRow("empty") << "" << false << true;

@@ -1,7 +1,7 @@
 #pragma once
 // The program's windows as start-up creates them, driven by a scripted user,
-// for the hostile-input and soak tests; and the checks that a game has ended
-// cleanly and that Start plays a game again.
+// for the whole-game, hostile-input, shut-down and soak tests; and the checks
+// that a game has ended cleanly and that Start plays a game again.
 
 #include <QApplication>
 #include <QCheckBox>

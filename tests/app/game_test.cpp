@@ -15,39 +15,18 @@
 #include <QTest>
 
 #include "design_units.h"
-#include "game_control.h"
-#include "hider_options_dialog.h"
-#include "main_window.h"
-#include "pattern_dialog.h"
-#include "radio_group.h"
+#include "game_rig.h"
 #include "random.h"
-#include "scripted_user.h"
 
 using namespace zembra;
 using namespace zembra::ui;
 
 namespace {
 
-// One program's windows, as start-up creates them, with a scripted user.
-struct TRig {
-    Tf f;
-    TPatternDlg pattern{f.Engine()};
-    TGetHiderOptions options;
-    TScriptedUser user{f};
-
-    TRig(int role, int length, bool repeats, bool hints) {
-        f.SetDialogs(&pattern, &options);
-        f.Game().SetSelfScorePause(0);
-        f.show();
-        QTest::mouseClick(f.RoleBox->button(role), Qt::LeftButton);
-        f.RoleBox->setItemIndex(role);
-        f.PegsGrp->setItemIndex(length - 3);
-        f.SizeGrpClick();
-        if (f.RepeatsOK->isChecked() != repeats) f.RepeatsOK->click();
-        if (f.ShowPossibles->isChecked() != hints) f.ShowPossibles->click();
-    }
-
-    void Start() { QTest::mouseClick(f.StartBtn, Qt::LeftButton); }
+// The program's windows with a scripted user, and what the checks read off
+// the board.
+struct TRig : testing::TGameRig {
+    using TGameRig::TGameRig;
 
     const TMessageRecord& Last() const { return user.Messages.back(); }
 
@@ -55,14 +34,6 @@ struct TRig {
         int n = 0;
         for (int k = 1; k <= BoardRowCount; ++k) n += f.GuessEdit(k)->isVisible() ? 1 : 0;
         return n;
-    }
-
-    void ExpectSettingsBack() {
-        QVERIFY(f.StartBtn->isEnabled());
-        QVERIFY(f.PegsGrp->isEnabled());
-        QVERIFY(f.RoleBox->isEnabled());
-        QVERIFY(!f.StopBtn->isVisible());
-        QVERIFY(!f.Game().Playing());
     }
 };
 
@@ -84,7 +55,8 @@ private slots:
     void hiderSelfScoredSolves_data();
     void hiderSelfScoredSolves();
     void checkingModeCorrectsWrongScore();
-    void checkingModeLogsRightScore();
+    void scoreLinesFollowScoringMode_data();
+    void scoreLinesFollowScoringMode();
     void secretModeContradictionEndsInBadScoring();
     void cancelledDialogRestoresSettings_data();
     void cancelledDialogRestoresSettings();
@@ -92,9 +64,11 @@ private slots:
     void scoreWaitOpensLevelWithGuess_data();
     void scoreWaitOpensLevelWithGuess();
     void firstGuessSolvedEndsAfterOneMove();
+    void computerRunsOutOfGuesses();
     void stopAfterTheWinningScoreKeepsTheWin();
     void noRoleGoesStraightToEndSteps();
-    void emptiedSpinEditCountsAsZero();
+    void guessWaitOpensNextRow_data();
+    void guessWaitOpensNextRow();
     void stopDuringGuessWait();
     void seekerRevealsSecretAfterClosingMessage();
     void secretRevealFollowsRepeatRule_data();
@@ -168,7 +142,7 @@ void TGameTest::hiderSelfScoredSolves() {
         QVERIFY2(score.match(lines[at++]).hasMatch(), qPrintable(lines[at - 1]));
     }
     QCOMPARE(lines.last(), QStringLiteral("Score: %1 bulls, 0 cows").arg(length));
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
     QVERIFY(rig.f.SecretBox->isVisible());
     QVERIFY(!rig.f.InstLbl2->isVisible());
 }
@@ -201,17 +175,28 @@ void TGameTest::checkingModeCorrectsWrongScore() {
     QVERIFY(rig.f.InstLbl2->isVisible());
 }
 
-void TGameTest::checkingModeLogsRightScore() {
+void TGameTest::scoreLinesFollowScoringMode_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("messages");  // the boxes shown, the closing one included
+    QTest::newRow("scores taken as entered") << 0 << 2;
+    QTest::newRow("scores checked") << 1 << 1;
+}
+
+// A checked score is shown again, with its "Score:" line, even when it was
+// right; a score taken as entered writes no such line.
+void TGameTest::scoreLinesFollowScoringMode() {
+    QFETCH(int, mode);
+    QFETCH(int, messages);
     TRig rig(0, 4, true, true);
-    rig.user.ScoringMode = 1;
+    rig.user.ScoringMode = mode;
     rig.user.Strength = 0;
     rig.user.SecretText = QStringLiteral("5566");
     rig.Start();
-    QCOMPARE(rig.user.Messages.size(), std::size_t{1});  // only the closing message
+    QCOMPARE(rig.user.Messages.size(), std::size_t(messages));  // no "Oops" box
+    QVERIFY(rig.Last().Text.startsWith(QStringLiteral("Solved it , I win in ")));
     const QStringList lines = rig.user.StatusLines();
-    // The entered score is checked and shown again: one "Score:" line per guess.
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Score: "))).size(),
-             rig.f.Engine().GuessCount);
+             mode == 1 ? rig.f.Engine().GuessCount : 0);
 }
 
 void TGameTest::secretModeContradictionEndsInBadScoring() {
@@ -235,7 +220,7 @@ void TGameTest::secretModeContradictionEndsInBadScoring() {
     QCOMPARE(rig.VisibleRows(), rig.f.Engine().GuessCount);
     QCOMPARE(rig.user.ScoreWaits, rig.f.Engine().GuessCount);
     QVERIFY(!rig.f.SecretBox->isVisible());
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
 }
 
 void TGameTest::cancelledDialogRestoresSettings_data() {
@@ -255,7 +240,7 @@ void TGameTest::cancelledDialogRestoresSettings() {
     rig.user.CancelSecret = true;
     rig.Start();
     QVERIFY(rig.user.Messages.empty());
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
     QVERIFY(!rig.f.Memo1->isVisible());
     QVERIFY(rig.f.Label1->isVisible());
     QVERIFY(rig.f.Label2->isVisible());
@@ -286,7 +271,7 @@ void TGameTest::stopDuringScoreWait() {
     QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You stopped me, I win!")});
     QVERIFY(!rig.f.BullsLabel(1)->isVisible());
     QCOMPARE(rig.f.Engine().GuessCount, 1);
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
 }
 
 void TGameTest::scoreWaitOpensLevelWithGuess_data() {
@@ -320,7 +305,7 @@ void TGameTest::scoreWaitOpensLevelWithGuess() {
     QCOMPARE(rig.f.Engine().Guesses[1].Cows, 0);
     QCOMPARE(rig.f.BullsLabel(1)->text(), QStringLiteral("0"));
     QCOMPARE(rig.f.CowsLabel(1)->text(), QStringLiteral("0"));
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
 }
 
 void TGameTest::firstGuessSolvedEndsAfterOneMove() {
@@ -334,26 +319,47 @@ void TGameTest::firstGuessSolvedEndsAfterOneMove() {
     QVERIFY2(rig.Last().Text.startsWith(QStringLiteral("Solved it , I win in 1 moves! \nTime= ")),
              qPrintable(rig.Last().Text));
     QVERIFY(!rig.f.SecretBox->isVisible());
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
+}
+
+// The weakest level tries the candidates in table order, so a secret high in
+// the table outlasts its eight guesses at 3 digits.
+void TGameTest::computerRunsOutOfGuesses() {
+    TRig rig(0, 3, true, false);
+    rig.user.ScoringMode = 2;
+    rig.user.Strength = 0;
+    rig.user.SecretText = QStringLiteral("907");
+    rig.Start();
+    QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("Too many guesses, you win")});
+    QCOMPARE(rig.f.Engine().GuessCount, 8);
+    QCOMPARE(rig.VisibleRows(), 8);
+    QCOMPARE(rig.f.Engine().Outcome, goOutOfGuesses);
+    rig.ExpectEnded();
 }
 
 void TGameTest::stopAfterTheWinningScoreKeepsTheWin() {
     TRig rig(0, 4, true, false);
     rig.user.ScoringMode = 0;
+    bool stopClicked = false;  // while the game still showed Stop
     rig.user.Scorer = [&](const TPattern&, int row) {
         if (row == 1) return std::pair{0, 0};
         // Stop pressed right after the winning score: the click is handled
         // once the turn has found the game solved.
         QMetaObject::invokeMethod(
-            rig.f.StopBtn, [&] { QTest::mouseClick(rig.f.StopBtn, Qt::LeftButton); },
+            rig.f.StopBtn,
+            [&] {
+                stopClicked = rig.f.StopBtn->isVisible() && rig.f.Game().Playing();
+                QTest::mouseClick(rig.f.StopBtn, Qt::LeftButton);
+            },
             Qt::QueuedConnection);
         return std::pair{4, 0};
     };
     rig.Start();
+    QVERIFY(stopClicked);
     QCOMPARE(rig.f.Engine().GuessCount, 2);
     QVERIFY2(rig.Last().Text.startsWith(QStringLiteral("Solved it , I win in 2 moves! ")),
              qPrintable(rig.Last().Text));
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
 }
 
 void TGameTest::noRoleGoesStraightToEndSteps() {
@@ -362,35 +368,66 @@ void TGameTest::noRoleGoesStraightToEndSteps() {
     rig.Start();
     QVERIFY(rig.user.Messages.empty());
     QVERIFY(!rig.options.isVisible());
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
     QVERIFY(!rig.f.Memo1->isVisible());
     QVERIFY(rig.f.Memo3->toPlainText().isEmpty());
     QCOMPARE(rig.VisibleRows(), 0);
     QCOMPARE(rig.f.Engine().Outcome, goPlaying);
 }
 
-void TGameTest::emptiedSpinEditCountsAsZero() {
-    TRig rig(0, 4, true, false);
-    rig.user.ScoringMode = 0;
+void TGameTest::guessWaitOpensNextRow_data() {
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("instruction");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("Seeker, 5 digits")
+        << 1 << 5
+        << "Select boxes and enter 5 digits to make your guess, then click 'Score this guess'  button"
+           "              You have 16 guesses to find the secret number!"
+        << "User will search for unknown solution";
+    QTest::newRow("Both, 3 digits")
+        << 2 << 3
+        << "Select boxes and enter 3 digits to make your guess, then click 'Score this guess'  button"
+           "              You have 8 guesses to find the secret number!"
+        << "User will search for known solution";
+}
+
+// Each guess wait empties, enables and focuses the next row's box, puts
+// "Score this guess" level with it and tells the length and the guess limit;
+// Stop covers Start, and only the Both role shows the secret meanwhile. The
+// second wait is stopped.
+void TGameTest::guessWaitOpensNextRow() {
+    QFETCH(int, role);
+    QFETCH(int, length);
+    QFETCH(QString, instruction);
+    QFETCH(QString, firstLine);
+    TRig rig(role, length, true, true);
+    rig.user.SecretText = QStringLiteral("98765").left(length);
+    rig.user.TypedGuesses << QStringLiteral("00000").left(length);
     int waits = 0;
+    int opened = 0;
     rig.user.Step = [&](TScriptedUser&) {
-        if (!rig.f.OKPanel2->isVisible() || rig.f.Tag != 0) return false;
-        if (++waits == 2) {
-            QTest::mouseClick(rig.f.StopBtn, Qt::LeftButton);
-            return true;
-        }
-        rig.f.SpinEdit2->setValue(1);
-        QTest::keyClick(rig.f.SpinEdit1, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(rig.f.SpinEdit1, Qt::Key_Backspace);
-        QTest::mouseClick(rig.f.OKBtn2, Qt::LeftButton);
+        if (!rig.f.ScoreBtn->isVisible() || rig.f.Tag != -1) return false;
+        const int g = rig.f.Engine().GuessCount;
+        if (g < waits) return false;  // this wait was examined already
+        ++waits;
+        QLineEdit* box = rig.f.GuessEdit(g + 1);
+        opened += box->isVisible() && box->isEnabled() && box->text().isEmpty() &&
+                  rig.f.focusWidget() == box &&
+                  DesignGeometry(rig.f.ScoreBtn).top() == DesignGeometry(box).top() &&
+                  rig.f.InstLbl->isVisible() && rig.f.InstLbl->text() == instruction &&
+                  rig.f.StopBtn->isVisible() && rig.f.StopBtn->geometry() == rig.f.StartBtn->geometry() &&
+                  rig.f.SecretBox->isVisible() == (role == 2);
+        if (g == 0) return false;  // the first guess is typed
+        QTest::mouseClick(rig.f.StopBtn, Qt::LeftButton);
         return true;
     };
     rig.Start();
-    QCOMPARE(rig.f.Engine().Guesses[1].Bulls, 0);
-    QCOMPARE(rig.f.Engine().Guesses[1].Cows, 1);
-    QCOMPARE(rig.f.BullsLabel(1)->text(), QStringLiteral("0"));
-    QCOMPARE(rig.user.MessageTexts().last(), QStringLiteral("You stopped me, I win!"));
-    rig.ExpectSettingsBack();
+    QCOMPARE(waits, 2);
+    QCOMPARE(opened, waits);
+    QCOMPARE(rig.user.StatusLines().value(0), firstLine);
+    QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You gave up, I win!")});
+    rig.ExpectEnded();
 }
 
 void TGameTest::stopDuringGuessWait() {
@@ -409,7 +446,7 @@ void TGameTest::stopDuringGuessWait() {
     QVERIFY(rig.f.InstLbl->isVisible());
     QVERIFY(rig.f.SecretBox->isVisible());
     QCOMPARE(rig.f.Edit1->text(), Text(rig.f, rig.f.Engine().Target));
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
 }
 
 void TGameTest::seekerRevealsSecretAfterClosingMessage() {
@@ -433,7 +470,7 @@ void TGameTest::seekerRevealsSecretAfterClosingMessage() {
     QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You solved it in 2 guesses, you win!")});
     QVERIFY(rig.f.SecretBox->isVisible());
     QCOMPARE(rig.f.Edit1->text(), target);
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
 }
 
 void TGameTest::secretRevealFollowsRepeatRule_data() {
@@ -460,7 +497,7 @@ void TGameTest::secretRevealFollowsRepeatRule() {
     QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You gave up, I win!")});
     QCOMPARE(rig.f.SecretBox->isVisible(), revealed);
     if (revealed) QCOMPARE(rig.f.Edit1->text(), QStringLiteral("1123"));
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
 }
 
 void TGameTest::bothGameEndsOnLastGuess_data() {
@@ -481,14 +518,13 @@ void TGameTest::bothGameEndsOnLastGuess() {
                                     : QStringLiteral("Too many guesses, I win!")});
     QCOMPARE(rig.f.Engine().GuessCount, 12);
     QVERIFY(rig.f.SecretBox->isVisible());
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
 }
 
 void TGameTest::invalidTypedGuessKeepsWaiting_data() {
     QTest::addColumn<bool>("repeats");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
-    const QString base = QStringLiteral("Enter 4 digits in boxes first \nthen click \"Score this guess\"\n");
     QTest::newRow("too short") << true << QStringLiteral("123") << false;
     QTest::newRow("too long") << true << QStringLiteral("12345") << false;
     QTest::newRow("repeated digit, repeats off") << false << QStringLiteral("1123") << false;
@@ -498,7 +534,6 @@ void TGameTest::invalidTypedGuessKeepsWaiting_data() {
     QTest::newRow("full-width digits") << true << QString::fromUtf8("\uFF11\uFF12\uFF13\uFF14") << false;
     QTest::newRow("blanks around") << true << QStringLiteral("  1234 ") << true;
     QTest::newRow("repeated digit, repeats on") << true << QStringLiteral("1123") << true;
-    Q_UNUSED(base);
 }
 
 void TGameTest::invalidTypedGuessKeepsWaiting() {
@@ -610,7 +645,7 @@ void TGameTest::closeDuringGameEndsIt() {
     QVERIFY(!rig.pattern.isVisible());
     QVERIFY(rig.user.Messages.empty());  // the closing message is not waited for
     QVERIFY(!TMessageBoxes::Suppressed());
-    rig.ExpectSettingsBack();
+    rig.ExpectEnded();
 }
 
 QTEST_MAIN(TGameTest)

@@ -262,14 +262,16 @@ void TMainWindowTest::lengthChoiceSetsSpinEdits_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<int>("digits");
     QTest::addColumn<int>("maxGuesses");
-    QTest::newRow("3") << 0 << 3 << 8;
-    QTest::newRow("6") << 3 << 6 << 20;
+    QTest::addColumn<int>("candidates");
+    QTest::newRow("3") << 0 << 3 << 8 << 1000;
+    QTest::newRow("6") << 3 << 6 << 20 << 1000000;
 }
 
 void TMainWindowTest::lengthChoiceSetsSpinEdits() {
     QFETCH(int, item);
     QFETCH(int, digits);
     QFETCH(int, maxGuesses);
+    QFETCH(int, candidates);
     Tf& f = *f_;
     f.SpinEdit1->setValue(3);
     f.SpinEdit2->setValue(2);
@@ -284,7 +286,7 @@ void TMainWindowTest::lengthChoiceSetsSpinEdits() {
     }
     QCOMPARE(f.Engine().PatternLength, digits);
     QCOMPARE(f.Engine().MaxGuesses, maxGuesses);
-    QCOMPARE(f.Engine().CandidateCount, static_cast<std::int32_t>(std::pow(10, digits)));
+    QCOMPARE(f.Engine().CandidateCount, candidates);
 }
 
 void TMainWindowTest::captionOpensWebAddress() {

@@ -327,6 +327,22 @@ TEST(ComboSetPatterns, FourOfTenStepsThroughAllPermutations) {
     EXPECT_EQ(RankCounter, 1);
 }
 
+// At the largest N the permutation kinds take, the successor rules reach
+// item index N + 1 = 101, the last slot of Used.
+TEST(ComboSetPermutations, HundredItemsGiveEveryPairOnce) {
+    for (const std::uint8_t kind : {akArrangementsAscending, akArrangementsDescending}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TComboSet set;
+        set.Prepare(2, 100, kind);
+        const Listing run = Enumerate(set, 9900).arrangements;
+        ASSERT_EQ(run.size(), 9900u);
+        const Arrangement first{1, 2};
+        const Arrangement last{100, 99};
+        EXPECT_EQ(run.front(), kind == akArrangementsAscending ? first : last);
+        EXPECT_EQ(run.back(), kind == akArrangementsAscending ? last : first);
+    }
+}
+
 struct LengthRow {
     std::uint16_t length;
     std::int64_t count;

@@ -95,11 +95,12 @@ TEST_P(EliminationDiff, ImpossibleScoresLeaveTheSameCandidates) {
     }
 }
 
+// Exact levels only: the weak rule of level 1 has one way, IsConsistent, and
+// both engines would run it alike.
 INSTANTIATE_TEST_SUITE_P(
     LengthsRulesLevels, EliminationDiff,
     ::testing::Values(DiffCase{3, true, 2}, DiffCase{3, false, 0}, DiffCase{4, true, 3}, DiffCase{4, false, 2},
-                      DiffCase{4, true, 1}, DiffCase{5, true, 2}, DiffCase{5, false, 3}, DiffCase{6, true, 2},
-                      DiffCase{6, false, 0}),
+                      DiffCase{5, true, 2}, DiffCase{5, false, 3}, DiffCase{6, true, 2}, DiffCase{6, false, 0}),
     [](const auto& info) {
         return "Length" + std::to_string(info.param.length) + (info.param.repeats ? "Repeats" : "Distinct") +
                "Level" + std::to_string(info.param.level);

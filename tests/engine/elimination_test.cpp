@@ -111,6 +111,16 @@ TEST_P(EliminationByLevel, GuessNeverSurvivesWhateverItsScore) {
     }
 }
 
+// The exact rule refuses an entry that is already struck out; the weak rule
+// looks only at the digits.
+TEST_P(EliminationByLevel, StruckEntryFailsOnlyTheExactRule) {
+    const TGuessRow row{IndexOf(Engine(), "1234"), 1, 1};
+    const std::int32_t fits = IndexOf(Engine(), "1562");  // 1 bull, 1 cow
+    ASSERT_TRUE(Engine().IsConsistent(row, fits));
+    Engine().Candidates[fits].Eligible = 0;
+    EXPECT_EQ(Engine().IsConsistent(row, fits), Weak());
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, EliminationByLevel, ::testing::Values(0, 1, 2, 3),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "checked_game.h"
 #include "fake_host.h"
 #include "random.h"
-#include "self_play.h"
 
 namespace zembra::test {
 namespace {
@@ -30,32 +30,8 @@ protected:
         engine_.ApplyPatternLength(GetParam().length);
         engine_.BuildCandidates(engine_.TableSize);
         engine_.IQLevel = GetParam().level;
-        engine_.Outcome = goPlaying;
         engine_.Target = secret;
-        engine_.ChooseFirstGuess();
-        ScoreLatest();
-        while (engine_.Outcome == goPlaying) {
-            const std::int32_t before = engine_.GuessCount;
-            engine_.ChooseNextGuess();
-            if (engine_.Outcome == goBadScoring) return;
-            ASSERT_EQ(engine_.GuessCount, before + 1);
-            ExpectFitsEarlierScores();
-            ScoreLatest();
-        }
-    }
-
-    void ScoreLatest() { ScoreLatestGuess(engine_); }
-
-    // At the exact levels every later guess could still be the secret.
-    void ExpectFitsEarlierScores() {
-        if (engine_.IQLevel == 1) return;
-        const TPattern& guess = engine_.Candidates[engine_.Guesses[engine_.GuessCount].CandidateIndex].Digits;
-        for (std::int32_t k = 1; k < engine_.GuessCount; ++k) {
-            TGuessRow row{engine_.Guesses[k].CandidateIndex, -1, -1};
-            engine_.ScorePattern(guess, row);
-            EXPECT_EQ(row.Bulls, engine_.Guesses[k].Bulls);
-            EXPECT_EQ(row.Cows, engine_.Guesses[k].Cows);
-        }
+        PlayCheckedGame(engine_);
     }
 
     TFakeHost host_;

@@ -222,14 +222,14 @@ TEST_P(SixDigitRule, RandomAboveTwoThousandOtherwiseTheLevelsRule) {
     e.ChooseNextGuess();
     ASSERT_EQ(e.Remaining, c.remaining);
     ASSERT_EQ(e.GuessCount, 5);
-    std::int32_t expected = r;
-    if (c.remaining <= 2000 || c.length < 6) {
-        std::sort(kept.begin(), kept.end());
-        kept.erase(std::find(kept.begin(), kept.end(), guess));
-        expected = c.level == 3 ? MinimaxChoice(e, kept) : kept.front();
-        ASSERT_NE(expected, r);
-    }
-    EXPECT_EQ(e.Guesses[5].CandidateIndex, expected);
+    // The level's own rule must pick another entry than the draw, so that
+    // the guess tells which rule ran.
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::find(kept.begin(), kept.end(), guess));
+    const std::int32_t byLevel = c.level == 3 ? MinimaxChoice(e, kept) : kept.front();
+    ASSERT_NE(byLevel, r);
+    const bool randomRule = c.length > 5 && c.remaining > 2000;
+    EXPECT_EQ(e.Guesses[5].CandidateIndex, randomRule ? r : byLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsAndCounts, SixDigitRule,

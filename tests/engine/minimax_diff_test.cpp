@@ -161,8 +161,8 @@ TEST_P(MinimaxDiff, SetsDecidedByTheSharedCounterGiveThePlainRulesChoice) {
     for (int trial = 0; trial < 20000 && decided < 10; ++trial) {
         std::vector<std::int32_t> set = RandomSubset(1);
         const TPattern base = Engine().Candidates[static_cast<std::size_t>(set[0])].Digits;
-        const std::size_t wanted = size(random_);
-        for (int draw = 0; draw < 100 && set.size() < wanted; ++draw) {
+        const std::size_t setSize = size(random_);
+        for (int draw = 0; draw < 100 && set.size() < setSize; ++draw) {
             const std::int32_t i = Neighbour(base);  // -1: barred by the repeat rule
             if (i >= 0 && std::find(set.begin(), set.end(), i) == set.end()) set.push_back(i);
         }

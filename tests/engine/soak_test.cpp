@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
+#include "checked_game.h"
 #include "fake_host.h"
 #include "random.h"
-#include "self_play.h"
 
 namespace zembra::test {
 namespace {
@@ -52,38 +52,10 @@ protected:
         host_.Hints = s.Hints;
         engine_.ApplyPatternLength(s.Length);
         engine_.BuildCandidates(engine_.TableSize);
-        engine_.Outcome = goPlaying;
         engine_.IQLevel = s.Level;
         engine_.Remaining = engine_.CandidateCount;
         engine_.MakeRandomPattern(engine_.Target);
-        engine_.ChooseFirstGuess();
-        ScoreLatest();
-        while (engine_.Outcome == goPlaying) {
-            const std::int32_t before = engine_.GuessCount;
-            engine_.ChooseNextGuess();
-            if (engine_.Outcome == goBadScoring) return;
-            ASSERT_EQ(engine_.GuessCount, before + 1);
-            ASSERT_GE(engine_.Remaining, 1);
-            ExpectFitsEarlierScores();
-            ScoreLatest();
-        }
-    }
-
-    void ScoreLatest() { ScoreLatestGuess(engine_); }
-
-    // At the exact levels every later guess could still be the secret given
-    // the scores of all the guesses before it.
-    void ExpectFitsEarlierScores() {
-        if (engine_.IQLevel == 1) return;
-        const std::int32_t latest = engine_.GuessCount;
-        const TPattern& guess = Digits(engine_.Guesses[static_cast<std::size_t>(latest)].CandidateIndex);
-        for (std::int32_t k = 1; k < latest; ++k) {
-            const TGuessRow& earlier = engine_.Guesses[static_cast<std::size_t>(k)];
-            TGuessRow row{earlier.CandidateIndex, -1, -1};
-            engine_.ScorePattern(guess, row);
-            ASSERT_EQ(row.Bulls, earlier.Bulls) << "guess " << latest << " against guess " << k;
-            ASSERT_EQ(row.Cows, earlier.Cows) << "guess " << latest << " against guess " << k;
-        }
+        PlayCheckedGame(engine_);
     }
 
     const TPattern& Digits(std::int32_t index) const {
