@@ -17,9 +17,13 @@
 #include "message_boxes.h"
 #include "pattern_dialog.h"
 #include "radio_group.h"
+#include "random.h"
 #include "scripted_user.h"
 
 namespace zembra::ui::testing {
+
+// The seed of every game a rig plays.
+inline constexpr std::uint64_t RigSeed = 20261222;
 
 struct TGameRig {
     Tf f;
@@ -30,6 +34,9 @@ struct TGameRig {
     TGameRig(int role, int length, bool repeats, bool hints,
              TScriptedUser::TBoxes boxes = TScriptedUser::TBoxes::Hooked)
         : user(f, boxes) {
+        // The window seeds the generator from the clock when it is created;
+        // seeding it again here makes every game of a test reproducible.
+        RandSeed(RigSeed);
         f.SetDialogs(&pattern, &options);
         f.Game().SetSelfScorePause(0);
         f.show();

@@ -328,7 +328,7 @@ void TGameTest::computerRunsOutOfGuesses() {
     TRig rig(0, 3, true, false);
     rig.user.ScoringMode = 2;
     rig.user.Strength = 0;
-    rig.user.SecretText = QStringLiteral("907");
+    rig.user.SecretText = QStringLiteral("499");
     rig.Start();
     QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("Too many guesses, you win")});
     QCOMPARE(rig.f.Engine().GuessCount, 8);
