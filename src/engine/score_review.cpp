@@ -123,15 +123,20 @@ ZEMBRA_INLINE void FillChunk(std::span<const TCandidate> table, std::size_t firs
     for (int slot = 0; slot < Length; ++slot) {
         std::fill(chunk.Digits[slot] + count, chunk.Digits[slot] + ChunkEntries, PaddingDigit);
     }
+    // The splats are made once: made in the loop, each costs a lane insert
+    // per lane.
+    std::array<TLanes, DigitValues> values;
+    for (std::size_t digit = 0; digit < DigitValues; ++digit) {
+        Splat(values[digit], static_cast<std::uint8_t>(digit));
+    }
     for (std::size_t b = 0; b < ChunkBlocks; ++b) {
         const std::size_t at = b * LaneCount;
         std::array<TLanes, Length> slots;
         for (int slot = 0; slot < Length; ++slot) Load(slots[slot], chunk.Digits[slot] + at);
         for (std::size_t digit = 0; digit < DigitValues; ++digit) {
-            TLanes value;
-            Splat(value, static_cast<std::uint8_t>(digit));
             TLanes count{};
-            for (int slot = 0; slot < Length; ++slot) count -= (TLanes)(slots[slot] == value);
+            for (int slot = 0; slot < Length; ++slot)
+                count -= (TLanes)(slots[slot] == values[digit]);
             Store(chunk.Counts[digit] + at, count);
         }
     }
