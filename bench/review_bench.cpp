@@ -81,6 +81,7 @@ BENCHMARK(BM_ReviewScores)
     ->Args({6, 20, 1, 2})
     ->Args({6, 30, 1, 2})
     ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
