@@ -70,8 +70,9 @@ struct TScoreReview {
 
 // Reviews `rows` against every entry of `table` (its Eligible flags are not
 // read) at `length` digits, 3 to 6. The table and the guesses hold digits 0
-// to 9, as every table entry does. A score that no pattern can give (negative, or more bulls and
-// cows than digits) is kept as entered: no pattern agrees with it.
+// to 9, as every table entry does. A score that no pattern can give
+// (negative, or more bulls and cows than digits) is kept as entered: no
+// pattern agrees with it.
 //
 // Cost: one pass over the table marks, for every row at once, the entries
 // that agree with it; the rest works on those marks as bit sets, through
@@ -79,8 +80,8 @@ struct TScoreReview {
 TScoreReview ReviewScores(std::span<const TCandidate> table, std::int32_t length,
                           std::span<const TReviewRow> rows);
 
-// The scored rows of the engine's game (row 1 up to the last scored row
-// before GuessCount's end), reviewed on the game's table.
+// The engine's game as review rows: rows 1 to GuessCount, up to the first
+// one not yet scored; and their review on the game's table.
 std::vector<TReviewRow> ScoredGameRows(const TGameEngine& engine);
 TScoreReview ReviewGameScores(const TGameEngine& engine);
 

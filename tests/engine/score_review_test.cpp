@@ -87,7 +87,7 @@ std::vector<TReviewRow> Rows(const TGameEngine& e,
 enum class TWrong {
     FirstRow,    // row 1 wrong
     MiddleRow,   // row 3 wrong, with a score that still looks possible
-    EndsAtOnce,  // row 3 wrong, leaving no pattern at once: it is the last row
+    EndsAtOnce,  // the first row from 3 on where a wrong score leaves no pattern at once
     LaterEnd,    // row 2 wrong, still leaving patterns: the game goes on
     Impossible,  // row 2 scored length - 1 bulls and 1 cow
 };
