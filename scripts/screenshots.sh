@@ -5,6 +5,8 @@
 # docs/pattern-dialog.png and docs/hider-options-dialog.png, and the same
 # three at the high-DPI scale factors 1.0, 1.5 and 2.0 (QT_SCALE_FACTOR) as
 # docs/scale-<factor>-<name>.png, to check that no text is cut at any of them.
+# Last, docs/score-review.png: a game with one wrong score played to its end,
+# the marked row's tooltip shown.
 #
 #   bash scripts/screenshots.sh            (build directory: build)
 #   BUILD_DIR=other bash scripts/screenshots.sh
@@ -28,10 +30,11 @@ mkdir -p "$root/docs"
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 
-# shoot WIDTH HEIGHT [PREFIX]: the three pictures on a screen of that size.
+# shoot WIDTH HEIGHT [PREFIX [--score-review]]: the three pictures (or the
+# marked board) on a screen of that size.
 shoot() {
   XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 $1x$2x24" \
-    "$build_dir/tests/app/zembra_screenshots" "$root/docs" "${3:-}"
+    "$build_dir/tests/app/zembra_screenshots" "$root/docs" "${@:3}"
 }
 
 shoot 1600 1200
@@ -45,3 +48,6 @@ for factor in 1.0 1.5 2.0; do
   QT_SCALE_FACTOR=$factor shoot "$width" "$height" "scale-$factor-"
 done
 echo "Wrote docs/scale-{1.0,1.5,2.0}-{main-window,pattern-dialog,hider-options-dialog}.png"
+
+shoot 1600 1200 "" --score-review
+echo "Wrote docs/score-review.png"

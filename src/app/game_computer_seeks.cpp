@@ -105,6 +105,10 @@ void TGameControl::PlayComputerSeeks() {
         if (decided != goPlaying) e.Outcome = decided;
     }
 
+    // The user has acknowledged "No eligle patterns left" by now. Guesses
+    // that ran out may hide contradicting scores too: the weak rule of level
+    // 1 keeps patterns that the exact scores rule out.
+    if (e.Outcome == goBadScoring || e.Outcome == goOutOfGuesses) ShowScoreReview();
     f_.SetBusyCursor(false);
     MarkStop = Counter();
     TMessageBoxes::MessageDlgPos(&f_, ComputerClosingText(), f_.MessagePosition(20));

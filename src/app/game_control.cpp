@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "guess_board.h"
 #include "main_window.h"
 #include "hider_options_dialog.h"
 #include "message_boxes.h"
@@ -63,6 +64,7 @@ void TGameControl::StartBtnClick() {
 
 void TGameControl::StartSteps() {
     TGameEngine& e = f_.Engine();
+    f_.Board().ClearScoreMarks();
     f_.SetBusyCursor(true);
     f_.Memo1->hide();
     f_.Label1->show();

@@ -75,6 +75,9 @@ private:
     void PlayUserSeeks();
     bool SetUpUserSeeks();
     QString ComputerClosingText() const;
+    // When no pattern fits every score given: marks the rows that, wrongly
+    // scored, would explain it and logs the review (game_score_review.cpp).
+    void ShowScoreReview();
     QString UserClosingText() const;
 
     // Runs the window's events until stillWaiting() turns false (or the window

@@ -3,6 +3,8 @@
 // guess and two labels with its bulls and cows), their layout, the length
 // change that refits the board, and the display of guesses and scores.
 
+#include <QColor>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -36,6 +38,17 @@ class TGuessBoard {
     void ShowCurrentGuess();
     void ShowRowScore(std::int32_t k);
     void ShowCurrentScore();
+
+    // Marks row k's score as one that may be wrong (guess_board_marks.cpp):
+    // both score labels in the suspect colours, with `lines` as their tooltip
+    // and, for screen readers, their accessible description. The mark lasts
+    // until ClearScoreMarks or the next BuildBoardRows.
+    void MarkSuspectScore(std::int32_t k, const QStringList& lines);
+    void ClearScoreMarks();
+    bool ScoreMarked(std::int32_t k) const;
+    // White on dark red, whatever the palette or style of the desktop.
+    static QColor SuspectText() { return {255, 255, 255}; }
+    static QColor SuspectBackground() { return {170, 0, 0}; }
 
     // Row k's controls, k from 1 to 30; nullptr for any other k.
     QLineEdit* GuessEdit(std::int32_t k) const;

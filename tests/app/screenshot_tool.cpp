@@ -2,8 +2,9 @@
 // main-window.png, pattern-dialog.png and hider-options-dialog.png in the
 // directory given as the first argument (the current directory without one),
 // each name behind the prefix given as the optional second argument (for
-// example "scale-2.0-"). Used by scripts/screenshots.sh under a virtual X
-// server.
+// example "scale-2.0-"). With --score-review it instead plays a game with
+// one wrong score to its end and saves score-review.png, the marked board.
+// Used by scripts/screenshots.sh under a virtual X server.
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include "main_window.h"
 #include "pattern_dialog.h"
 #include "random.h"
+#include "screenshot_score_review.h"
 
 namespace {
 // Time for the window system to map, maximize and paint a window.
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
     zembra::ui::InstallFontSubstitutes();
     zembra::Randomize();
     QApplication app(argc, argv);
+    const bool scoreReview = argc > 1 && QString::fromLocal8Bit(argv[argc - 1]) == QLatin1String("--score-review");
+    if (scoreReview) --argc;
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     const QString prefix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const auto path = [&](const char* name) {
@@ -42,6 +46,9 @@ int main(int argc, char** argv) {
     f.SetDialogs(&patternDlg, &hiderOptions);
 
     f.show();
+    if (scoreReview) {
+        return zembra::ui::SaveScoreReviewPicture(f, path("score-review.png"), SettleMilliseconds) ? 0 : 1;
+    }
     if (!SavePicture(f, path("main-window.png"))) return 1;
     patternDlg.FormActivate();
     patternDlg.show();
