@@ -1,12 +1,14 @@
-# `make play` builds and starts the game, `make test` builds and runs every
-# test headless; both install what is missing first. play.sh and test.sh
-# run them on a machine that has no make yet.
+# `make play` builds only the game (the program and its libraries) and starts
+# it, `make test` builds everything and runs every test headless; both install
+# what is missing first. play.sh and test.sh run them on a machine that has no
+# make yet.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: play test build configure deps bench package clean test-sanitize test-fuzz
 
-play: build
+play: configure
+	cmake --build $(BUILD_DIR) --target zembra -j $(JOBS)
 	$(BUILD_DIR)/src/app/zembra
 
 test: build

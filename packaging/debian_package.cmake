@@ -16,6 +16,12 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.zembra.example/")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
+# The staged program loses the sections that strip keeps, and the package
+# takes its times from the last commit (both read by cpack, not cmake).
+set(CPACK_ZEMBRA_STRIP "${CMAKE_STRIP}")
+set(CPACK_ZEMBRA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/debian_staging.cmake")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/debian_package_time.cmake")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # zembra_1.0.0_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Zembra developers <maintainers@zembra.example>")

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Checks what a user installs: the launcher and the metainfo validate, the
-# Debian package builds with the expected files and dependencies, and the
-# program unpacked from it starts on a virtual X server and exits with 0 when
-# its window is closed the way a window manager closes it (WM_DELETE_WINDOW).
+# Debian package builds with the expected files and dependencies, lintian
+# finds nothing in it (pedantic, info included), the program in it is
+# hardened, a second build of the same commit in another build directory
+# gives a byte-identical package, and the program unpacked from it starts on
+# a virtual X server and exits with 0 when its window is closed the way a
+# window manager closes it (WM_DELETE_WINDOW).
 # Leaves the machine's installed packages as they were: the package is only
 # unpacked into a scratch directory, and apt only simulates its install.
 #
@@ -19,12 +22,12 @@ esac
 app_id=org.example.zembra
 
 bash "$root/scripts/install-deps.sh" desktop-file-utils appstream dpkg-dev file \
-  xvfb xauth python3 python3-xlib
+  lintian devscripts xvfb xauth python3 python3-xlib
 
 if [[ ! -f $build_dir/build.ninja ]]; then
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$build_dir" --target zembra -j "${JOBS:-4}"
+cmake --build "$build_dir" --target zembra zembra_docs -j "${JOBS:-4}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -39,10 +42,16 @@ prefix=$scratch/prefix
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml"
-[[ -x $prefix/bin/zembra ]] || fail "the program is not installed to bin"
+[[ -x $prefix/games/zembra ]] || fail "the program is not installed to games"
 [[ -f $prefix/share/icons/hicolor/scalable/apps/$app_id.svg ]] || fail "no scalable icon"
 grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" ||
   fail "the launcher does not name the icon $app_id"
+# The launcher and the metainfo name the program as it is found on the path,
+# which holds /usr/games on Debian.
+grep -qx "Exec=zembra" "$prefix/share/applications/$app_id.desktop" ||
+  fail "the launcher does not start zembra"
+grep -q "<binary>zembra</binary>" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the metainfo does not provide the binary zembra"
 echo "check-package: launcher and metainfo valid"
 
 # ---- The package builds, with its files and dependencies ----
@@ -64,9 +73,11 @@ for dep in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6; do
 done
 
 expected_files=(
-  ./usr/bin/zembra
+  ./usr/games/zembra
   "./usr/share/applications/$app_id.desktop"
+  ./usr/share/doc/zembra/changelog.gz
   ./usr/share/doc/zembra/copyright
+  ./usr/share/man/man6/zembra.6.gz
   "./usr/share/metainfo/$app_id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 )
@@ -84,12 +95,47 @@ apt-get install --simulate --no-install-recommends "$deb" >/dev/null ||
   fail "apt cannot install $deb"
 echo "check-package: $(basename "$deb") holds the expected files; depends: $depends"
 
+# ---- Lint-clean and hardened ----
+# Errors, warnings and the information tags (hardening, unneeded sections)
+# all fail; lintian warns on stderr when run as root, which CI does.
+lint_status=0
+lint_output=$(lintian --pedantic --display-info --fail-on error,warning,info "$deb" 2>&1) ||
+  lint_status=$?
+grep -v '^running with root privileges' <<<"$lint_output" || true
+((lint_status == 0)) || fail "lintian reports the tags above (exit $lint_status)"
+echo "check-package: lintian --pedantic finds nothing"
+dpkg -x "$deb" "$scratch/lint"
+# Position-independent, stack protector, read-only relocations bound at
+# start-up: Debian 12's full hardening (hardening=+all). The fortified calls
+# are not looked for in the program, since its few copies have sizes the
+# compiler cannot know and fortify leaves them as they are: the flag is
+# checked instead. Control-flow protection is not among Debian 12's flags.
+hardening-check --nofortify --nocfprotection "$scratch/lint/usr/games/zembra" ||
+  fail "the packaged program is not hardened"
+grep -q -- "-D_FORTIFY_SOURCE=2" "$build_dir/compile_commands.json" ||
+  fail "the program is not compiled with _FORTIFY_SOURCE=2"
+
+# ---- Reproducible ----
+# The program and its documents alone, built again in a second build
+# directory from the same sources, give the same package, byte for byte.
+second=$scratch/second-build
+cmake -S "$root" -B "$second" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DZEMBRA_BUILD_TESTS=OFF -DZEMBRA_BUILD_BENCH=OFF >/dev/null
+cmake --build "$second" --target zembra zembra_docs -j "${JOBS:-4}" >/dev/null
+(cd "$second" && cpack -G DEB >/dev/null)
+second_deb=$second/$(basename "$deb")
+if ! cmp -s "$deb" "$second_deb"; then
+  sha256sum "$deb" "$second_deb" >&2
+  fail "two builds of the same sources give different packages"
+fi
+echo "check-package: two builds give the same package, sha256 $(sha256sum "$deb" | cut -d' ' -f1)"
+
 # ---- The packaged program starts and closes cleanly ----
 unpacked=$scratch/root
 dpkg -x "$deb" "$unpacked"
 mkdir -m 700 "$scratch/runtime"
 XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" \
-  /usr/bin/python3 - "$unpacked/usr/bin/zembra" <<'PY'
+  /usr/bin/python3 - "$unpacked/usr/games/zembra" <<'PY'
 # Starts the program, waits for its main window, checks that the window
 # carries an icon, asks it to close as a window manager would and expects
 # the program to end with exit code 0.

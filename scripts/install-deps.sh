@@ -39,5 +39,21 @@ if [[ $(id -u) -ne 0 ]]; then
   sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another package tool (often the automatic updates after start-up) may hold
+# apt's locks. apt-get waits for the dpkg lock itself (DPkg::Lock::Timeout),
+# not for the lock of the package lists: update is tried again while that
+# one is held, for up to five minutes as well.
+wait_lock=(-o DPkg::Lock::Timeout=300)
+for attempt in {1..30}; do
+  if output=$("${sudo[@]}" apt-get "${wait_lock[@]}" update -qq 2>&1); then
+    [[ -z $output ]] || echo "$output"
+    break
+  fi
+  if [[ $output != *"Could not get lock"* ]] || ((attempt == 30)); then
+    echo "$output" >&2
+    exit 1
+  fi
+  echo "Waiting for another package tool to finish (apt's lists are locked)..." >&2
+  sleep 10
+done
+"${sudo[@]}" apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -4,9 +4,10 @@
 # shown on a virtual X server. Writes docs/main-window.png,
 # docs/pattern-dialog.png and docs/hider-options-dialog.png, and the same
 # three at the high-DPI scale factors 1.0, 1.5 and 2.0 (QT_SCALE_FACTOR) as
-# docs/scale-<factor>-<name>.png, to check that no text is cut at any of them.
-# Last, docs/score-review.png: a game with one wrong score played to its end,
-# the marked row's tooltip shown.
+# docs/scale-<factor>-<name>.png, to check that no text is cut at any of them;
+# docs/game-in-progress.png, a Seeker game with the progress hints shown; and
+# docs/score-review.png, a game with one wrong score played to its end, the
+# marked row's tooltip shown.
 #
 #   bash scripts/screenshots.sh            (build directory: build)
 #   BUILD_DIR=other bash scripts/screenshots.sh
@@ -36,6 +37,10 @@ shoot() {
   XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 $1x$2x24" \
     "$build_dir/tests/app/zembra_screenshots" "$root/docs" "${@:3}"
 }
+
+XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" \
+  "$build_dir/tests/app/zembra_screenshots" --game-in-progress "$root/docs"
+echo "Wrote docs/game-in-progress.png"
 
 shoot 1600 1200
 echo "Wrote docs/main-window.png, docs/pattern-dialog.png and docs/hider-options-dialog.png"

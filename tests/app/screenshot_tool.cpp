@@ -2,20 +2,31 @@
 // main-window.png, pattern-dialog.png and hider-options-dialog.png in the
 // directory given as the first argument (the current directory without one),
 // each name behind the prefix given as the optional second argument (for
-// example "scale-2.0-"). With --score-review it instead plays a game with
-// one wrong score to its end and saves score-review.png, the marked board.
-// Used by scripts/screenshots.sh under a virtual X server.
+// example "scale-2.0-"). Used by scripts/screenshots.sh under a virtual X
+// server.
+//
+// With "--game-in-progress" before the directory it saves game-in-progress.png
+// instead: the main window in the middle of a Seeker game with the progress
+// hints shown, after three scored guesses. With "--score-review" after the
+// other arguments it plays a game with one wrong score to its end and saves
+// score-review.png, the marked board.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "design_units.h"
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "pattern_dialog.h"
+#include "radio_group.h"
 #include "random.h"
 #include "screenshot_score_review.h"
+#include "scripted_user.h"
 
 namespace {
 // Time for the window system to map, maximize and paint a window.
@@ -26,16 +37,52 @@ bool SavePicture(QWidget& window, const QString& path) {
     QTest::qWait(SettleMilliseconds);
     return window.grab().save(path);
 }
+
+// The same secret and guesses at every run, so that the picture changes only
+// when the window does.
+constexpr std::uint64_t GameSeed = 4711;
+constexpr int ShownGuesses = 3;
+
+// Plays a Seeker game with the hints shown: three typed guesses. Waiting for
+// the fourth, the window is pictured and the game stopped.
+bool SaveGameInProgress(zembra::ui::Tf& f, const QString& path) {
+    f.show();
+    if (!QTest::qWaitForWindowExposed(&f)) return false;
+    zembra::RandSeed(GameSeed);  // after the window's own seeding from the clock
+    QTest::mouseClick(f.RoleBox->button(1), Qt::LeftButton);
+    f.ShowPossibles->click();
+
+    zembra::ui::TScriptedUser user(f);
+    user.TypedGuesses = {QStringLiteral("1234"), QStringLiteral("5678"), QStringLiteral("1590")};
+    bool shot = false;
+    bool saved = false;
+    user.Step = [&](zembra::ui::TScriptedUser&) {
+        if (shot) return true;
+        const bool awaitingGuess = f.ScoreBtn->isVisible() && f.Tag == -1;
+        if (!awaitingGuess || f.Engine().GuessCount < ShownGuesses) return false;
+        shot = true;
+        QTest::qWait(SettleMilliseconds);  // the user's ticks return at once meanwhile
+        saved = f.grab().save(path);
+        f.StopBtn->click();
+        return true;
+    };
+    // The game runs inside the click and returns when it has been stopped.
+    QTest::mouseClick(f.StartBtn, Qt::LeftButton);
+    return saved;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     zembra::ui::InstallFontSubstitutes();
     zembra::Randomize();
     QApplication app(argc, argv);
-    const bool scoreReview = argc > 1 && QString::fromLocal8Bit(argv[argc - 1]) == QLatin1String("--score-review");
-    if (scoreReview) --argc;
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-    const QString prefix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QStringList args = app.arguments().mid(1);
+    const bool gameInProgress = !args.isEmpty() && args.front() == "--game-in-progress";
+    if (gameInProgress) args.removeFirst();
+    const bool scoreReview = !args.isEmpty() && args.back() == "--score-review";
+    if (scoreReview) args.removeLast();
+    const QDir out(!args.isEmpty() ? args[0] : QDir::currentPath());
+    const QString prefix = args.size() > 1 ? args[1] : QString();
     const auto path = [&](const char* name) {
         return out.filePath(prefix + QString::fromLatin1(name));
     };
@@ -44,6 +91,7 @@ int main(int argc, char** argv) {
     zembra::ui::TPatternDlg patternDlg(f.Engine(), &f);
     zembra::ui::TGetHiderOptions hiderOptions(&f);
     f.SetDialogs(&patternDlg, &hiderOptions);
+    if (gameInProgress) return SaveGameInProgress(f, path("game-in-progress.png")) ? 0 : 1;
 
     f.show();
     if (scoreReview) {
