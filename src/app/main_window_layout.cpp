@@ -20,6 +20,7 @@
 #include "arrow_icon.h"
 #include "design_units.h"
 #include "main_window.h"
+#include "memo.h"
 #include "radio_group.h"
 
 namespace zembra::ui {
@@ -275,7 +276,7 @@ QFrame* MakePanel(QWidget* parent) {
 }
 
 QPlainTextEdit* MakeMemo(const TControlRow& row, QWidget* parent) {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new TMemo(parent);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy((row.Props & pVScroll) != 0 ? Qt::ScrollBarAlwaysOn
