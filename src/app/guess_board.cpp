@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <algorithm>
 
@@ -50,6 +51,8 @@ void TGuessBoard::BuildRow(std::int32_t k, std::int32_t editHeight) {
     edit->setText(QString::fromLatin1(BlankGuess));
     edit->setSelection(0, 5);
     edit->installEventFilter(&f_);  // guess1KeyPress
+    // The rows follow the rest of the board in the focus order, in row order.
+    QWidget::setTabOrder(k == 1 ? static_cast<QWidget*>(f_.Memo1) : edits_[k - 1], edit);
 
     delete bulls_[k];
     bulls_[k] = NewScoreLabel(edit, DesignGeometry(f_.Label1).left() + ScoreColumnIndent);
