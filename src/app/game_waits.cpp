@@ -48,6 +48,8 @@ void TGameControl::WaitForUserScore() {
           panel.height());
     f_.SpinEdit1->setValue(0);
     f_.SpinEdit2->setValue(0);
+    f_.SpinEdit1->setAccessibleName(QStringLiteral("Bulls for guess %1").arg(g));
+    f_.SpinEdit2->setAccessibleName(QStringLiteral("Cows for guess %1").arg(g));
     f_.OKPanel2->show();
     f_.Tag = 0;
     f_.SetBusyCursor(false);
