@@ -375,6 +375,9 @@ void ApplyColours(const TControlRow& row, QWidget* w, QRgb background) {
     }
     const QRgb text = row.TextColour != NoColour ? row.TextColour : qRgb(0, 0, 0);
     SetDesignColours(w, QColor::fromRgb(background), QColor::fromRgb(text));
+    // A control without a colour of its own lets its parent's show through
+    // (a check box would fill itself in the Button role).
+    if (row.Colour == NoColour) w->setAutoFillBackground(false);
     if (row.Kind == TKind::Edit) {
         SetColour(w, QPalette::Disabled, QPalette::Text, QColor::fromRgb(GrayText));
     }
