@@ -68,7 +68,7 @@ double Contrast(const QColor& a, const QColor& b) {
 QColor Background(const QWidget* w, QPalette::ColorRole role, QPalette::ColorGroup group) {
     if (role == QPalette::Base || role == QPalette::Button) return w->palette().color(group, role);
     while (w->parentWidget() && !w->autoFillBackground() && !w->isWindow()) w = w->parentWidget();
-    return w->palette().color(group, QPalette::Window);
+    return w->palette().color(group, w->backgroundRole());
 }
 
 enum TText { tWindow, tEdit, tButton };
@@ -92,8 +92,8 @@ TPair Pair(const QString& name, const QWidget* w, TText kind, bool design, bool 
     return {name, w->palette().color(group, text), Background(w, back, group), design, disabled};
 }
 
-// Every text of the main window on its background, and the boxes of the
-// secret-pattern dialog.
+// Every text of the main window on its background, and those of the
+// dialogs that the design colours.
 std::vector<TPair> Pairs(TGameRig& rig) {
     Tf& f = rig.f;
     return {
@@ -121,6 +121,10 @@ std::vector<TPair> Pairs(TGameRig& rig) {
         Pair(QStringLiteral("status log (Memo3)"), f.Memo3, tEdit, false),
         Pair(QStringLiteral("secret dialog box"), rig.pattern.Edit1, tEdit, true),
         Pair(QStringLiteral("secret dialog labels"), rig.pattern.Label1, tWindow, false),
+        Pair(QStringLiteral("scoring choices"), rig.options.ScoringTypegrp->button(0), tWindow,
+             false),
+        Pair(QStringLiteral("strength choices (black by design)"), rig.options.Smartbox->button(0),
+             tWindow, true),
     };
 }
 
