@@ -84,6 +84,7 @@ class TKeyboardTest : public QObject {
 
     void tabVisitsEveryControl_data();
     void tabVisitsEveryControl();
+    void tabDuringGuessWait();
     void focusBackInGuessBoxAfterRefusal_data();
     void focusBackInGuessBoxAfterRefusal();
     void gameByKeyboardAlone_data();
@@ -129,6 +130,38 @@ void TKeyboardTest::tabVisitsEveryControl() {
     QCOMPARE(rig.f.Memo1->toPlainText(), help);
     QCOMPARE(rig.f.Memo2->toPlainText(), candidates);
     QCOMPARE(rig.f.Memo3->toPlainText(), status);
+}
+
+// While a guess is awaited the focus goes round the live controls: the
+// guess box, the repeats box, Stop, the hints box and "Score this guess".
+void TKeyboardTest::tabDuringGuessWait() {
+    TGameRig rig(1, 4, true, false, TScriptedUser::TBoxes::Real);
+    QStringList forward;
+    QStringList backward;
+    rig.user.Step = [&](TScriptedUser&) {
+        if (Reactivated(rig.f)) return true;
+        if (!forward.isEmpty() || !rig.f.ScoreBtn->isVisible() || rig.f.Tag != -1) return false;
+        forward = Visits(Qt::NoModifier);
+        backward = Visits(Qt::ShiftModifier);
+        rig.f.StopBtn->click();
+        return true;
+    };
+    QVERIFY(QTest::qWaitForWindowActive(&rig.f));
+    rig.Start();
+    const QStringList order{
+        QStringLiteral("GuessEdit1"),
+        QStringLiteral("RepeatsOK \"Repeated digitts within pattern OK\""),
+        QStringLiteral("StopBtn \"Stop\""),
+        QStringLiteral("ShowPossibles \"Show progress hints while solving\""),
+        QStringLiteral("ScoreBtn \"      Score this guess\""),
+    };
+    QStringList expectedForward = order.mid(1);
+    expectedForward << order.first();
+    QCOMPARE(forward, expectedForward);
+    QStringList expectedBackward = order;
+    std::reverse(expectedBackward.begin(), expectedBackward.end());
+    QCOMPARE(backward, expectedBackward);
+    rig.ExpectEnded();
 }
 
 void TKeyboardTest::focusBackInGuessBoxAfterRefusal_data() {
