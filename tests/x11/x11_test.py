@@ -319,31 +319,71 @@ def scenario_tab(s):
 
 
 def scenario_palette(s):
-    """The start screen under the plain light palette and under a dark desktop
-    palette (qt6ct, "darker"): identical wherever the design fixes the colours,
-    that is everywhere but the Start button, which follows the desktop."""
-    s.start_game()
-    light = s.shot("light")
-    s.close_window()
-    s.start_game(dark=True)
-    dark = s.shot("dark")
-    s.close_window()
-    if (light.width, light.height) != (dark.width, dark.height):
-        raise Failure("the two windows differ in size")
-    bx, by, bw, bh = screen_rect(START_BTN, margin=4)
-    if light.region(bx, by, bw, bh) == dark.region(bx, by, bw, bh):
+    """The window under the plain light palette and under a dark desktop
+    palette (qt6ct, "darker"), at start and at the end of a Both game played
+    the same way: identical wherever the design fixes the colours, that is
+    everywhere but the Start and Stop buttons (and the closing message over
+    the window), which follow the desktop."""
+    shots = {}
+    for dark in (False, True):
+        s.start_game(dark=dark)
+        shots[dark] = [s.shot("start-" + ("dark" if dark else "light"))]
+        box = play_both_game(s)
+        shots[dark].append((s.shot("game-" + ("dark" if dark else "light")), box))
+        s.key("Return")
+        s.close_window()
+    (light_start, (light_game, light_box)), (dark_start, (dark_game, dark_box)) = (
+        shots[False], shots[True])
+    button = screen_rect(START_BTN, margin=4)
+    if light_start.region(*button) == dark_start.region(*button):
         raise Failure("the dark palette did not reach the game (the Start button is unchanged)")
-    differ = []
-    for y in range(light.height):
-        if light.region(0, y, light.width, 1) == dark.region(0, y, dark.width, 1):
+    expect_same_outside(light_start, dark_start, [button], "at start")
+    expect_same_outside(light_game, dark_game, [button, light_box, dark_box],
+                        "at the end of a game")
+
+
+def play_both_game(s):
+    """Both, secret 1234, guesses 5678, 1243 and 1234, by keyboard; returns
+    the rectangle of the closing message, left open, in window pixels."""
+    s.key("Down", "Down", "Tab", "Tab", "space")
+    s.wait_for(lambda: s.run(["xdotool", "search", "--onlyvisible", "--name",
+                              "^Secret Pattern$"], check=False).strip(), "the secret dialog")
+    s.type("1234")
+    s.key("Return")
+    for guess in ("5678", "1243", "1234"):
+        time.sleep(0.3)
+        s.type(guess)
+        s.key("Return")
+    s.wait_for(lambda: s.message_box() is not None, "the closing message")
+    time.sleep(0.5)
+    box = s.message_box()
+    geometry = {}
+    for w in (box, s.window):
+        out = s.xdotool("getwindowgeometry", "--shell", w)
+        geometry[w] = {k: int(v) for k, v in (line.split("=") for line in out.split())}
+    b, m = geometry[box], geometry[s.window]
+    margin = 40  # the box's frame and title bar
+    return (b["X"] - m["X"] - margin, b["Y"] - m["Y"] - margin,
+            b["WIDTH"] + 2 * margin, b["HEIGHT"] + 2 * margin)
+
+
+def expect_same_outside(a, b, excluded, when):
+    if (a.width, a.height) != (b.width, b.height):
+        raise Failure("the two windows differ in size " + when)
+    for y in range(a.height):
+        if a.region(0, y, a.width, 1) == b.region(0, y, b.width, 1):
             continue
-        for x in range(light.width):
-            inside = bx <= x < bx + bw and by <= y < by + bh
-            if not inside and light.pixel(x, y) != dark.pixel(x, y):
-                differ.append((x, y))
-    if differ:
-        raise Failure("%d pixels differ outside the Start button, the first at %s"
-                      % (len(differ), differ[0]))
+        # The stretches of this row that lie outside every excluded rectangle.
+        cuts = sorted((max(0, rx), min(a.width, rx + rw)) for rx, ry, rw, rh in excluded
+                      if ry <= y < ry + rh)
+        x = 0
+        for start, end in cuts + [(a.width, a.width)]:
+            if start > x and a.region(x, y, start - x, 1) != b.region(x, y, start - x, 1):
+                first = next(p for p in range(x, start) if a.pixel(p, y) != b.pixel(p, y))
+                raise Failure("the windows differ %s outside the controls that follow the "
+                              "desktop, first at (%d, %d): %s light, %s dark"
+                              % (when, first, y, a.pixel(first, y), b.pixel(first, y)))
+            x = max(x, end)
 
 
 def scenario_seeker(s):
