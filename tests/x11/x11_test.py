@@ -34,6 +34,7 @@ MEMO2 = (387 + 1, 72 + 89, 187, 500)
 MEMO3 = (18, 477, 334, 200)
 START_BTN = (18, 288, 334, 37)
 SHOW_POSSIBLES = (27, 252, 325, 19)
+HIDER_ITEM = (30, 40, 200, 14)
 REPEATS_INDICATOR = (27, 216, 19, 19)
 SECRET_BOX = (72, 333, 217, 109)
 
@@ -264,8 +265,9 @@ class Session:
 # ---- scenarios ----
 
 def scenario_paste(s):
-    """Middle click, Ctrl+V and Shift+Insert in each memo while nothing owns
-    the clipboard or the selection (a fresh X server): the game lives on."""
+    """Middle click, Ctrl+V and Shift+Insert in each memo, and Ctrl+V and
+    Shift+Insert in the guess box of a game, while nothing owns the clipboard
+    or the selection (a fresh X server): the game lives on."""
     s.start_game()
     memos = [("help text", MEMO1)]
     for name, rect in memos:
@@ -274,6 +276,18 @@ def scenario_paste(s):
     s.expect_alive("showing the hints")
     for name, rect in [("candidates", MEMO2), ("status log", MEMO3)]:
         paste_gestures(s, name, rect)
+    # The guess box of a Seeker game, started from the Hider item by keys.
+    s.click(HIDER_ITEM)
+    s.key("Down", "Tab", "Tab", "space")
+    time.sleep(0.3)
+    s.key("ctrl+v")
+    s.expect_alive("Ctrl+V in the guess box")
+    s.key("shift+Insert")
+    s.expect_alive("Shift+Insert in the guess box")
+    s.key("Return")  # an empty guess is refused
+    s.wait_for(lambda: s.message_box() is not None, "the refusal of an empty guess")
+    s.key("Return")
+    s.expect_alive("the refusal")
     s.close_window()
 
 
