@@ -10,6 +10,10 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   fonts-liberation
+  # The tests on a real X server: the server, a window manager, X input,
+  # window dumps (xwd) and properties (xprop), a dark desktop palette, and
+  # the script that drives them.
+  xvfb openbox xdotool x11-apps x11-utils qt6ct python3
 )
 # "--fuzz" adds what the fuzz targets need (clang and its libFuzzer and
 # sanitizer run-times); other arguments are further package names.

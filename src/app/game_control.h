@@ -85,6 +85,8 @@ private:
     void RunWait(TWait kind, const std::function<bool()>& stillWaiting);
     // Ends the nested event loop so that the wait re-examines its signal.
     void WakeWait();
+    // Gives the focus back to the box of the awaited guess.
+    void RefocusGuessBox();
     // Shows Target in SecretBox.
     void ShowSecret();
     static std::int64_t Counter();

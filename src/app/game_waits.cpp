@@ -48,6 +48,8 @@ void TGameControl::WaitForUserScore() {
           panel.height());
     f_.SpinEdit1->setValue(0);
     f_.SpinEdit2->setValue(0);
+    f_.SpinEdit1->setAccessibleName(QStringLiteral("Bulls for guess %1").arg(g));
+    f_.SpinEdit2->setAccessibleName(QStringLiteral("Cows for guess %1").arg(g));
     f_.OKPanel2->show();
     f_.Tag = 0;
     f_.SetBusyCursor(false);
@@ -125,6 +127,7 @@ void TGameControl::ScoreBtnClick() {
             // The repeat rule changed since the table was built: the guess is
             // refused and the wait goes on.
             TMessageBoxes::ShowMessage(&f_, QStringLiteral("System error 2 - Email Dezuzez"));
+            RefocusGuessBox();
             return;
         }
         e.GuessCount = g + 1;
@@ -140,6 +143,15 @@ void TGameControl::ScoreBtnClick() {
                        .arg(e.PatternLength);
     if (!f_.RepeatsAllowed()) text += QStringLiteral("(Digits may NOT be repeated within your pattern)");
     TMessageBoxes::MessageDlgPos(&f_, text, f_.MessagePosition(20));
+    RefocusGuessBox();
+}
+
+// After a refused guess the typing goes on in the guess box, whichever
+// control the box's OK gave the focus back to ("Score this guess", when it
+// was clicked).
+void TGameControl::RefocusGuessBox() {
+    if (waiting_ != TWait::Guess || f_.Tag >= 0) return;
+    if (QLineEdit* box = f_.GuessEdit(f_.Engine().GuessCount + 1)) box->setFocus();
 }
 
 }  // namespace zembra::ui

@@ -4,9 +4,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <algorithm>
 
+#include "design_palette.h"
 #include "design_units.h"
 #include "main_window.h"
 
@@ -50,13 +52,18 @@ void TGuessBoard::BuildRow(std::int32_t k, std::int32_t editHeight) {
     edit->setText(QString::fromLatin1(BlankGuess));
     edit->setSelection(0, 5);
     edit->installEventFilter(&f_);  // guess1KeyPress
+    edit->setAccessibleName(QStringLiteral("Guess %1").arg(k));
+    // The rows follow the rest of the board in the focus order, in row order.
+    QWidget::setTabOrder(k == 1 ? static_cast<QWidget*>(f_.Memo1) : edits_[k - 1], edit);
 
     delete bulls_[k];
     bulls_[k] = NewScoreLabel(edit, DesignGeometry(f_.Label1).left() + ScoreColumnIndent);
     bulls_[k]->setObjectName(QStringLiteral("BullsLabel%1").arg(k));
+    bulls_[k]->setAccessibleName(QStringLiteral("Bulls for guess %1").arg(k));
     delete cows_[k];
     cows_[k] = NewScoreLabel(edit, DesignGeometry(f_.Label2).left() + ScoreColumnIndent);
     cows_[k]->setObjectName(QStringLiteral("CowsLabel%1").arg(k));
+    cows_[k]->setAccessibleName(QStringLiteral("Cows for guess %1").arg(k));
 }
 
 // A score label sizes itself to its text in the edit box's font; the height
@@ -72,10 +79,8 @@ QLabel* TGuessBoard::NewScoreLabel(const QLineEdit* edit, int left) const {
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromLatin1(BlankScore));
     label->adjustSize();
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, f_.Panel1->palette().color(QPalette::Window));
-    label->setPalette(palette);
+    // Black on the board's colour, whatever the system palette.
+    SetDesignColours(label, f_.Panel1->palette().color(QPalette::Window), Qt::black);
     label->stackUnder(f_.OKPanel2);
     return label;
 }

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "design_palette.h"
 #include "design_units.h"
 #include "dialog_layout.h"
 #include "radio_group.h"
@@ -63,10 +64,11 @@ void TGetHiderOptions::CreateControls() {
                         QStringLiteral("Smarter than you")});
     Smartbox->setColumns(1);
     Smartbox->setItemIndex(0);
-    QPalette black = Smartbox->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    black.setColor(QPalette::ButtonText, Qt::black);
-    Smartbox->setPalette(black);
+    // The strengths are black by design: they keep the light button face
+    // behind them too, so that a dark system palette cannot leave them black
+    // on dark grey.
+    SetDesignColours(Smartbox, DesignPalette(Qt::white, Qt::black, false).color(QPalette::Button),
+                     Qt::black);
 
     // Tab order: the items of ScoringTypegrp, of Smartbox, BitBtn1, BitBtn2.
     // The items are created after the buttons, so they are moved ahead of

@@ -13,13 +13,16 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStringList>
+#include <initializer_list>
 #include <map>
 #include <string_view>
 #include <vector>
 
 #include "arrow_icon.h"
+#include "design_palette.h"
 #include "design_units.h"
 #include "main_window.h"
+#include "memo.h"
 #include "radio_group.h"
 
 namespace zembra::ui {
@@ -242,10 +245,15 @@ void SetLines(QPlainTextEdit* memo, const QStringList& lines) {
     memo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+void SetColour(QWidget* w, QPalette::ColorGroup group, QPalette::ColorRole role,
+               const QColor& colour) {
     QPalette palette = w->palette();
-    palette.setColor(role, colour);
+    palette.setColor(group, role, colour);
     w->setPalette(palette);
+}
+
+void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+    SetColour(w, QPalette::All, role, colour);
 }
 
 // Edit boxes, memos and spin edits paint their text area in the Base role,
@@ -275,7 +283,7 @@ QFrame* MakePanel(QWidget* parent) {
 }
 
 QPlainTextEdit* MakeMemo(const TControlRow& row, QWidget* parent) {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new TMemo(parent);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy((row.Props & pVScroll) != 0 ? Qt::ScrollBarAlwaysOn
@@ -316,13 +324,8 @@ QWidget* MakeWidget(const TControlRow& row, QWidget* parent) {
         }
         case TKind::Memo:
             return MakeMemo(row, parent);
-        case TKind::Edit: {
-            auto* edit = new QLineEdit(text, parent);
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(GrayText));
-            edit->setPalette(palette);
-            return edit;
-        }
+        case TKind::Edit:
+            return new QLineEdit(text, parent);
         case TKind::SpinEdit: {
             auto* spin = new QSpinBox(parent);
             spin->setRange(SpinMinimum, SpinInitialMaximum);
@@ -333,17 +336,61 @@ QWidget* MakeWidget(const TControlRow& row, QWidget* parent) {
     return nullptr;
 }
 
-void ApplyLooks(const TControlRow& row, QWidget* w) {
+// The design colour a control shows as its background: its own, or, for a
+// label, check box or group without a colour of its own, its parent's.
+// NoColour where the design leaves the background to the system.
+QRgb DesignBackground(const TControlRow& row, QRgb parentColour) {
+    if (row.Colour != NoColour) return row.Colour;
+    if ((row.Props & pButtonFace) != 0) return NoColour;
+    switch (row.Kind) {
+        case TKind::Label:
+        case TKind::StaticText:
+        case TKind::RadioGroup:
+        case TKind::GroupBox:
+        case TKind::CheckBox:
+            return parentColour;
+        default:
+            return NoColour;
+    }
+}
+
+// A panel passes its palette on to the controls on it, the plain ones among
+// them too, so it fixes only its background and the shades of its bevel;
+// every other control on a design colour gets all its colours fixed.
+void ApplyColours(const TControlRow& row, QWidget* w, QRgb background) {
+    if (background == NoColour) {
+        if ((row.Props & pButtonFace) != 0) SetBackground(w, w->palette().color(QPalette::Button));
+        return;
+    }
+    if (row.Kind == TKind::Panel) {
+        const QPalette fixed = DesignPalette(QColor::fromRgb(background), Qt::black, false);
+        QPalette palette = w->palette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Light, QPalette::Midlight,
+                                         QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
+            palette.setBrush(role, fixed.brush(role));
+        }
+        w->setPalette(palette);
+        w->setAutoFillBackground(true);
+        return;
+    }
+    const QRgb text = row.TextColour != NoColour ? row.TextColour : qRgb(0, 0, 0);
+    SetDesignColours(w, QColor::fromRgb(background), QColor::fromRgb(text));
+    // A control without a colour of its own lets its parent's show through
+    // (a check box would fill itself in the Button role).
+    if (row.Colour == NoColour) w->setAutoFillBackground(false);
+    if (row.Kind == TKind::Edit) {
+        SetColour(w, QPalette::Disabled, QPalette::Text, QColor::fromRgb(GrayText));
+    }
+}
+
+void ApplyLooks(const TControlRow& row, QWidget* w, QRgb parentColour) {
     w->setObjectName(QString::fromLatin1(row.Name));
     Place(w, row.Left, row.Top, row.Width, row.Height);
     if (row.Font.Family != nullptr) {
         w->setFont(
             DesignFont(QString::fromLatin1(row.Font.Family), row.Font.Pixels, row.Font.Style));
     }
-    if (row.Colour != NoColour) SetBackground(w, QColor::fromRgb(row.Colour));
-    if ((row.Props & pButtonFace) != 0) SetBackground(w, w->palette().color(QPalette::Button));
-    if (row.TextColour != NoColour)
-        SetColour(w, QPalette::WindowText, QColor::fromRgb(row.TextColour));
+    ApplyColours(row, w, DesignBackground(row, parentColour));
     if ((row.Props & pHandCursor) != 0) w->setCursor(Qt::PointingHandCursor);
     if (row.Tab == NoTab) w->setFocusPolicy(Qt::NoFocus);
     if ((row.Props & pHidden) != 0) w->hide();
@@ -364,11 +411,14 @@ void Tf::CreateControls() {
     SetBackground(scroll_->viewport(), QColor::fromRgb(Teal));
 
     std::map<std::string_view, QWidget*> made;
+    std::map<std::string_view, QRgb> colours{{"", Teal}};  // the design colour of each parent
     for (const TControlRow& row : Controls) {
         QWidget* parent = row.Parent == nullptr ? client_ : made.at(row.Parent);
         QWidget* w = MakeWidget(row, parent);
-        ApplyLooks(row, w);
+        const auto parentColour = colours.find(row.Parent == nullptr ? "" : row.Parent);
+        ApplyLooks(row, w, parentColour == colours.end() ? NoColour : parentColour->second);
         made.emplace(row.Name, w);
+        if (row.Colour != NoColour) colours.emplace(row.Name, row.Colour);
     }
 
     InstLbl2 = Control<QLabel>(made, "InstLbl2");
@@ -406,6 +456,21 @@ void Tf::CreateControls() {
     SetLines(Memo1, HelpLines());
     SetLines(Memo2, CandidateLines());
     SetLines(Memo3, StatusLines());
+    // Names for screen readers where a control shows no caption of its own.
+    for (const auto& [w, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {Memo1, "Help"},
+             {Memo2, "Remaining possible solutions"},
+             {Memo3, "Solution status"},
+             {Edit1, "Secret pattern"},
+             {guess1, "Guess"},
+             {SpinEdit1, "Bulls"},
+             {SpinEdit2, "Cows"},
+             {Panel1, "Board"},
+             {OKPanel2, "Score entry"},
+             {Panel2, "Remaining possible solutions"},
+         }) {
+        w->setAccessibleName(QString::fromLatin1(name));
+    }
     ApplyTabOrder();
 }
 

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <limits>
 
+#include "design_palette.h"
 #include "design_units.h"
 #include "dialog_layout.h"
 #include "message_boxes.h"
@@ -65,9 +66,9 @@ void TPatternDlg::CreateControls() {
     }
     OKBtn->setDefault(true);
 
-    QPalette editPalette = Edit1->palette();
-    editPalette.setColor(QPalette::Base, QColor(255, 255, 128));
-    Edit1->setPalette(editPalette);
+    // Black on light yellow, whatever the system palette.
+    SetDesignColours(Edit1, QColor(255, 255, 128), Qt::black);
+    Edit1->setAccessibleName(QStringLiteral("Secret number"));
     Edit1->setMaxLength(std::numeric_limits<int>::max());
     Edit1->installEventFilter(this);
 

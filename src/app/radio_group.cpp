@@ -10,6 +10,7 @@ namespace zembra::ui {
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this)) {
     group_->setExclusive(true);
     connect(group_, &QButtonGroup::idClicked, this, &TRadioGroup::itemClicked);
+    connect(group_, &QButtonGroup::idToggled, this, &TRadioGroup::updateTabStops);
 }
 
 void TRadioGroup::setItems(const QStringList& items) {
@@ -26,6 +27,7 @@ void TRadioGroup::setItems(const QStringList& items) {
         b->show();
     }
     setItemIndex(selected);
+    updateTabStops();
     layoutButtons();
 }
 
@@ -52,6 +54,18 @@ QString TRadioGroup::itemText(int index) const {
 
 QRadioButton* TRadioGroup::button(int index) const {
     return qobject_cast<QRadioButton*>(group_->button(index));
+}
+
+// Qt's focus chain stops at every radio button that takes Tab focus, and
+// Tab enters an exclusive group at its first button, selected or not. The
+// group is one stop for Tab and Shift+Tab, its selected item; the arrow keys
+// move within it. So only the selected item takes Tab focus (all of them
+// while none is selected); a click still focuses any.
+void TRadioGroup::updateTabStops() {
+    QAbstractButton* checked = group_->checkedButton();
+    for (QAbstractButton* b : group_->buttons()) {
+        b->setFocusPolicy(!checked || b == checked ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {

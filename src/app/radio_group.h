@@ -36,6 +36,7 @@ protected:
 
 private:
     void layoutButtons();
+    void updateTabStops();
 
     QButtonGroup* group_;
     QStringList items_;
