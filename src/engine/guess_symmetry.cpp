@@ -171,36 +171,94 @@ std::optional<TListSymmetry> FindListSymmetry(const TGameEngine& engine,
             ++inSlot[static_cast<std::size_t>(i)][digits[static_cast<std::size_t>(i)]];
     }
 
+    // Digits (slots) that stand equally often in every slot (that hold every
+    // digit equally often) may be exchanged; the others never. A group of
+    // such digits whose first exchange and whose full cycle both map the
+    // list onto itself is one class, since the two generate every
+    // relabelling of the group: two passes instead of one per member.
+    TListSymmetry symmetry;
+    std::array<bool, DigitValues> settled{};
+    for (int d = 0; d < DigitValues; ++d)
+        symmetry.DigitClass[static_cast<std::size_t>(d)] = static_cast<std::uint8_t>(d);
+    const auto digitsAlike = [&](int a, int b) {
+        for (int i = 0; i < length; ++i) {
+            if (inSlot[static_cast<std::size_t>(i)][static_cast<std::size_t>(a)] !=
+                inSlot[static_cast<std::size_t>(i)][static_cast<std::size_t>(b)])
+                return false;
+        }
+        return true;
+    };
+    for (int a = 0; a < DigitValues; ++a) {
+        if (settled[static_cast<std::size_t>(a)]) continue;
+        std::vector<std::uint8_t> group{static_cast<std::uint8_t>(a)};
+        for (int b = a + 1; b < DigitValues; ++b) {
+            if (!settled[static_cast<std::size_t>(b)] && digitsAlike(a, b))
+                group.push_back(static_cast<std::uint8_t>(b));
+        }
+        if (group.size() < 3) continue;
+        TDigitMap exchange = IdentityDigits();
+        std::swap(exchange[group[0]], exchange[group[1]]);
+        TDigitMap cycle = IdentityDigits();
+        for (std::size_t m = 0; m < group.size(); ++m)
+            cycle[group[m]] = group[(m + 1) % group.size()];
+        if (set.MapsOntoItself(exchange, IdentitySlots()) &&
+            set.MapsOntoItself(cycle, IdentitySlots())) {
+            for (const std::uint8_t d : group) {
+                symmetry.DigitClass[d] = group[0];
+                settled[d] = true;
+            }
+        }
+    }
     // Exchanges that map the list onto itself join two classes; two
     // exchanges that do, (a b) and (b c), make (a c) = (a b)(b c)(a b) one
     // too, so each digit need only be tried against the smallest digit of
     // every earlier class.
-    TListSymmetry symmetry;
-    bool any = false;
     for (int b = 0; b < DigitValues; ++b) {
-        symmetry.DigitClass[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(b);
+        if (settled[static_cast<std::size_t>(b)]) continue;
         for (int a = 0; a < b; ++a) {
-            if (symmetry.DigitClass[static_cast<std::size_t>(a)] != a) continue;
-            bool alike = true;
-            for (int i = 0; i < length && alike; ++i) {
-                alike = inSlot[static_cast<std::size_t>(i)][static_cast<std::size_t>(a)] ==
-                        inSlot[static_cast<std::size_t>(i)][static_cast<std::size_t>(b)];
-            }
-            if (!alike) continue;
+            if (symmetry.DigitClass[static_cast<std::size_t>(a)] != a || !digitsAlike(a, b))
+                continue;
             TDigitMap exchange = IdentityDigits();
             std::swap(exchange[static_cast<std::size_t>(a)], exchange[static_cast<std::size_t>(b)]);
             if (set.MapsOntoItself(exchange, IdentitySlots())) {
                 symmetry.DigitClass[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(a);
-                any = true;
                 break;
             }
         }
     }
+    bool any = false;
+    for (int d = 0; d < DigitValues; ++d)
+        any = any || symmetry.DigitClass[static_cast<std::size_t>(d)] != d;
 
-    std::size_t arrangements = 1;
-    for (int j = 0; j < length; ++j) {
+    // The same for the slots.
+    std::array<bool, MaxPatternLength> placed{};
+    for (int j = 0; j < length; ++j)
         symmetry.SlotClass[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(j);
-        std::size_t classSize = 1;
+    for (int i = 0; i < length; ++i) {
+        if (placed[static_cast<std::size_t>(i)]) continue;
+        std::vector<std::uint8_t> group{static_cast<std::uint8_t>(i)};
+        for (int j = i + 1; j < length; ++j) {
+            if (!placed[static_cast<std::size_t>(j)] &&
+                inSlot[static_cast<std::size_t>(i)] == inSlot[static_cast<std::size_t>(j)]) {
+                group.push_back(static_cast<std::uint8_t>(j));
+            }
+        }
+        if (group.size() < 3) continue;
+        TSlotOrder exchange = IdentitySlots();
+        std::swap(exchange[group[0]], exchange[group[1]]);
+        TSlotOrder cycle = IdentitySlots();
+        for (std::size_t m = 0; m < group.size(); ++m)
+            cycle[group[m]] = group[(m + 1) % group.size()];
+        if (set.MapsOntoItself(IdentityDigits(), exchange) &&
+            set.MapsOntoItself(IdentityDigits(), cycle)) {
+            for (const std::uint8_t slot : group) {
+                symmetry.SlotClass[slot] = group[0];
+                placed[slot] = true;
+            }
+        }
+    }
+    for (int j = 0; j < length; ++j) {
+        if (placed[static_cast<std::size_t>(j)]) continue;
         for (int i = 0; i < j; ++i) {
             if (symmetry.SlotClass[static_cast<std::size_t>(i)] != i) continue;
             if (inSlot[static_cast<std::size_t>(i)] != inSlot[static_cast<std::size_t>(j)])
@@ -209,12 +267,16 @@ std::optional<TListSymmetry> FindListSymmetry(const TGameEngine& engine,
             std::swap(exchange[static_cast<std::size_t>(i)], exchange[static_cast<std::size_t>(j)]);
             if (set.MapsOntoItself(IdentityDigits(), exchange)) {
                 symmetry.SlotClass[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(i);
-                classSize = static_cast<std::size_t>(
-                    std::count(symmetry.SlotClass.begin(), symmetry.SlotClass.begin() + j + 1, i));
                 break;
             }
         }
-        arrangements *= classSize;
+    }
+    // Rearrangements within the classes: the product of their factorials.
+    std::size_t arrangements = 1;
+    for (int j = 0; j < length; ++j) {
+        arrangements *= static_cast<std::size_t>(
+            std::count(symmetry.SlotClass.begin(), symmetry.SlotClass.begin() + j + 1,
+                       symmetry.SlotClass[static_cast<std::size_t>(j)]));
     }
     symmetry.SlotsUsed = arrangements > 1 && arrangements * PairsPerSlotArrangement <= set.Size();
     if (!any && !symmetry.SlotsUsed) return std::nullopt;
