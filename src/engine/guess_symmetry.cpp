@@ -9,9 +9,8 @@ namespace {
 
 constexpr int DigitValues = 10;
 
-// Below this many candidates the search for symmetry costs more than the
-// scores it could save.
-constexpr std::size_t SmallestExaminedList = 64;
+// Shorter lists have no guess to leave out.
+constexpr std::size_t SmallestExaminedList = 3;
 
 // Rearranging the slots is applied to a guess once per rearrangement; it is
 // used only while that costs less than scoring the guess would.
