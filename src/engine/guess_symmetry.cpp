@@ -23,15 +23,11 @@ using TDigitMap = std::array<std::uint8_t, DigitValues>;
 class TPatternSet {
   public:
     TPatternSet(const TGameEngine& engine, std::span<const std::int32_t> eligible)
-        : engine_(engine), eligible_(eligible), length_(engine.PatternLength) {
-        std::size_t values = 1;
-        for (int i = 0; i < length_; ++i) values *= DigitValues;
-        present_.assign((values + 63) / 64, 0);
-    }
+        : engine_(engine), eligible_(eligible), length_(engine.PatternLength) {}
 
-    // Fills the membership bits; false unless the list is in strictly
-    // increasing numeric order (table order) of patterns of digits 0 to 9.
-    bool Fill() {
+    // Whether the list is in strictly increasing numeric order (table
+    // order) of patterns of digits 0 to 9.
+    bool InTableOrder() const {
         std::uint32_t previous = 0;
         for (std::size_t k = 0; k < eligible_.size(); ++k) {
             const TPattern& digits = At(k);
@@ -42,7 +38,6 @@ class TPatternSet {
             }
             if (k > 0 && value <= previous) return false;
             previous = value;
-            present_[value / 64] |= std::uint64_t{1} << (value % 64);
         }
         return true;
     }
@@ -56,7 +51,8 @@ class TPatternSet {
     // Whether relabelling the digits by `digitMap` and taking slot
     // `slotOrder[i]` into slot i maps every listed pattern onto a listed one
     // (and so, being one to one, the list onto itself).
-    bool MapsOntoItself(const TDigitMap& digitMap, const TSlotOrder& slotOrder) const {
+    bool MapsOntoItself(const TDigitMap& digitMap, const TSlotOrder& slotOrder) {
+        if (present_.empty()) Fill();
         for (std::size_t k = 0; k < eligible_.size(); ++k) {
             const TPattern& digits = At(k);
             std::uint32_t value = 0;
@@ -70,6 +66,21 @@ class TPatternSet {
     }
 
   private:
+    // The membership bits, made at the first test: most lists without
+    // symmetry never need them.
+    void Fill() {
+        std::size_t values = 1;
+        for (int i = 0; i < length_; ++i) values *= DigitValues;
+        present_.assign((values + 63) / 64, 0);
+        for (std::size_t k = 0; k < eligible_.size(); ++k) {
+            const TPattern& digits = At(k);
+            std::uint32_t value = 0;
+            for (int i = 0; i < length_; ++i)
+                value = value * DigitValues + digits[static_cast<std::size_t>(i)];
+            present_[value / 64] |= std::uint64_t{1} << (value % 64);
+        }
+    }
+
     const TGameEngine& engine_;
     std::span<const std::int32_t> eligible_;
     int length_;
@@ -158,7 +169,7 @@ std::optional<TListSymmetry> FindListSymmetry(const TGameEngine& engine,
                                               std::span<const std::int32_t> eligible) {
     if (eligible.size() < SmallestExaminedList) return std::nullopt;
     TPatternSet set(engine, eligible);
-    if (!set.Fill()) return std::nullopt;
+    if (!set.InTableOrder()) return std::nullopt;
     const int length = set.Length();
 
     // How often each digit stands in each slot: a map of the list onto
