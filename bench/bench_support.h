@@ -36,8 +36,8 @@ void PlayGuesses(TGameEngine& engine, std::int32_t length,
 std::vector<std::int32_t> EligibleIndices(const TGameEngine& engine);
 
 // The plain minimax's time over `list`: measured on `sampled` guesses spread
-// over the list (all of them when that fits in about a second) and scaled to
-// the whole list.
+// over the list (all of them when that fits in `pairBudget` score pairs; the
+// default takes about a second) and scaled to the whole list.
 struct TLiteralEstimate {
     double Seconds = 0;
     std::size_t Sampled = 0;

@@ -255,7 +255,7 @@ void BM_MinimaxSixDigits(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimaxSixDigits)
     ->ArgNames({"n", "threads"})
-    ->ArgsProduct({{250, 500, 1000, 1500, 2000}, {1, 2}})
+    ->ArgsProduct({{250, 500, 1000, 1500, 2000}, {1, 2, 3}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

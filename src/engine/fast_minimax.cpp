@@ -19,8 +19,10 @@ namespace {
 // Guesses a thread takes from the shared queue at a time.
 constexpr std::size_t GuessBatch = 2;
 
-// Score pairs below which one more thread does not pay for its start.
-constexpr std::size_t PairsPerThread = std::size_t{1} << 20;
+// Score pairs per thread worth starting (rounded): measured on 6-digit lists,
+// a second thread pays from about 600 candidates (1.3 to 1.6 times the speed
+// of one thread at 1000, 1.5 to 1.7 at 2000, noisy on a shared machine).
+constexpr std::size_t PairsPerThread = std::size_t{1} << 19;
 
 // Scans the guesses at the list positions `guesses` from the shared queue
 // until it runs dry.
@@ -86,7 +88,7 @@ std::int32_t ScanChoice(const TGameEngine& engine, std::span<const std::int32_t>
 }  // namespace
 
 std::int32_t MinimaxThreadsForPairs(std::size_t pairs, std::int32_t cap) {
-    const std::size_t worth = std::max<std::size_t>(1, pairs / PairsPerThread);
+    const std::size_t worth = std::max<std::size_t>(1, (pairs + PairsPerThread / 2) / PairsPerThread);
     return static_cast<std::int32_t>(
         std::min<std::size_t>(worth, static_cast<std::size_t>(std::max(cap, 1))));
 }
