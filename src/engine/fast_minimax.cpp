@@ -88,7 +88,8 @@ std::int32_t ScanChoice(const TGameEngine& engine, std::span<const std::int32_t>
 }  // namespace
 
 std::int32_t MinimaxThreadsForPairs(std::size_t pairs, std::int32_t cap) {
-    const std::size_t worth = std::max<std::size_t>(1, (pairs + PairsPerThread / 2) / PairsPerThread);
+    const std::size_t worth =
+        std::max<std::size_t>(1, (pairs + PairsPerThread / 2) / PairsPerThread);
     return static_cast<std::int32_t>(
         std::min<std::size_t>(worth, static_cast<std::size_t>(std::max(cap, 1))));
 }

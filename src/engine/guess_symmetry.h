@@ -5,6 +5,7 @@
 // other guess's counter), so they have the same largest counter, and the
 // minimax need only score the first guess of each class in table order.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,10 +28,11 @@ struct TListSymmetry {
     bool SlotsUsed = false;
 };
 
-// The list's symmetry, found by testing every exchange of two digits and of
-// two slots on the list itself. Only lists in table order of patterns
-// without repeats within the list are examined (every eligible list is one);
-// for any other list, and where there is no symmetry, the result is empty.
+// The list's symmetry, found by testing exchanges of two digits and of two
+// slots (and the cycle of each group of alike ones) on the list itself. Only
+// lists in table order, each pattern listed once, are examined (every
+// eligible list is one); for any other list, for lists of fewer than three
+// candidates and where there is no symmetry, the result is empty.
 std::optional<TListSymmetry> FindListSymmetry(const TGameEngine& engine,
                                               std::span<const std::int32_t> eligible);
 
