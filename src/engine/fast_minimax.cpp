@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -64,23 +65,42 @@ std::int32_t ScanChoice(const TGameEngine& engine, std::span<const std::int32_t>
     threads = static_cast<std::int32_t>(
         std::min<std::size_t>(static_cast<std::size_t>(std::clamp<std::int32_t>(threads, 1, 1024)),
                               (guesses.size() + GuessBatch - 1) / GuessBatch));
-    const TCandidatePlanes planes(engine, eligible);
     // No counter exceeds the list's size.
     TSharedBest best(static_cast<std::uint32_t>(eligible.size()) + 1);
     std::atomic<std::size_t> next{0};
+    // The helpers start while the caller lays out the planes, and wait for
+    // them: a thread's start costs about as much as the layout.
+    std::optional<TCandidatePlanes> planes;
+    std::atomic<bool> laidOut{false};
     {
         std::vector<std::jthread> helpers;
+        // Declared after the helpers, so released before they are joined,
+        // also when a start or the layout throws (the helpers then find no
+        // planes, or the caller's thread scans alone).
+        struct TRelease {
+            std::atomic<bool>& Flag;
+            void operator()() const {
+                Flag.store(true);
+                Flag.notify_all();
+            }
+            ~TRelease() { (*this)(); }
+        };
+        const TRelease release{laidOut};
         const auto wanted = static_cast<std::size_t>(threads) - 1;
         helpers.reserve(wanted);
         try {
             while (helpers.size() < wanted) {
-                helpers.emplace_back(
-                    [&] { ScanGuesses(engine, eligible, guesses, planes, best, next); });
+                helpers.emplace_back([&] {
+                    laidOut.wait(false);
+                    if (planes) ScanGuesses(engine, eligible, guesses, *planes, best, next);
+                });
             }
         } catch (const std::system_error&) {
             // Fewer threads than asked for: the caller's thread does the rest.
         }
-        ScanGuesses(engine, eligible, guesses, planes, best, next);
+        planes.emplace(engine, eligible);
+        release();
+        ScanGuesses(engine, eligible, guesses, *planes, best, next);
     }  // the helpers are joined here
     return eligible[best.Position()];
 }
