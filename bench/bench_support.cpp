@@ -3,21 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <thread>
 
+#include "cpu_affinity.h"
 #include "minimax.h"
 
 namespace zembra::bench {
 
-namespace {
-
-// Score pairs the plain rule may spend on one estimate: about a second.
-constexpr std::size_t LiteralPairBudget = 20'000'000;
-
-}  // namespace
-
 std::int32_t& ThreadCap() {
-    static std::int32_t cap = static_cast<std::int32_t>(std::thread::hardware_concurrency());
+    static std::int32_t cap = UsableCores();
     return cap;
 }
 
@@ -31,13 +24,15 @@ std::int32_t IndexOf(const TGameEngine& engine, std::string_view text) {
     return -1;
 }
 
-void PlayGuesses(TGameEngine& engine, std::int32_t length, const std::vector<TScoredGuess>& guesses) {
+void PlayGuesses(TGameEngine& engine, std::int32_t length,
+                 const std::vector<TScoredGuess>& guesses) {
     engine.ApplyPatternLength(length);
     engine.BuildCandidates(engine.TableSize);
     engine.GuessCount = 1;
     for (const TScoredGuess& g : guesses) {
         ++engine.GuessCount;
-        engine.Guesses[static_cast<std::size_t>(engine.GuessCount)] = {IndexOf(engine, g.Text), g.Bulls, g.Cows};
+        engine.Guesses[static_cast<std::size_t>(engine.GuessCount)] = {IndexOf(engine, g.Text),
+                                                                       g.Bulls, g.Cows};
         engine.EliminateCandidates();
     }
 }
@@ -51,16 +46,28 @@ std::vector<std::int32_t> EligibleIndices(const TGameEngine& engine) {
 }
 
 std::int64_t NowNanos() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-double SecondsSince(std::int64_t startNanos) { return static_cast<double>(NowNanos() - startNanos) * 1e-9; }
+double SecondsSince(std::int64_t startNanos) {
+    return static_cast<double>(NowNanos() - startNanos) * 1e-9;
+}
 
-TLiteralEstimate LiteralMinimaxSeconds(const TGameEngine& engine, const std::vector<std::int32_t>& list) {
+double Median(std::vector<double>& samples) {
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    const std::size_t middle = samples.size() / 2;
+    return samples.size() % 2 == 1 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+TLiteralEstimate LiteralMinimaxSeconds(const TGameEngine& engine,
+                                       const std::vector<std::int32_t>& list,
+                                       std::size_t pairBudget) {
     TLiteralEstimate estimate;
     if (list.empty()) return estimate;
-    estimate.Sampled = std::clamp<std::size_t>(LiteralPairBudget / list.size(), 1, list.size());
+    estimate.Sampled = std::clamp<std::size_t>(pairBudget / list.size(), 1, list.size());
     const std::int64_t start = NowNanos();
     if (estimate.Sampled == list.size()) {
         volatile std::int32_t sink = MinimaxChoice(engine, list);
@@ -72,7 +79,8 @@ TLiteralEstimate LiteralMinimaxSeconds(const TGameEngine& engine, const std::vec
             (void)sink;
         }
     }
-    estimate.Seconds = SecondsSince(start) * static_cast<double>(list.size()) / static_cast<double>(estimate.Sampled);
+    estimate.Seconds = SecondsSince(start) * static_cast<double>(list.size()) /
+                       static_cast<double>(estimate.Sampled);
     return estimate;
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine_host.h"
-#include "silent_host.h"
 #include "game_engine.h"
+#include "silent_host.h"
 
 namespace zembra::bench {
 
@@ -30,20 +30,41 @@ std::int32_t IndexOf(const TGameEngine& engine, std::string_view text);
 // Builds the table at `length` and applies the scored guesses in turn, as a
 // game does (the first guess counted as the second, so that the choice that
 // follows is the minimax).
-void PlayGuesses(TGameEngine& engine, std::int32_t length, const std::vector<TScoredGuess>& guesses);
+void PlayGuesses(TGameEngine& engine, std::int32_t length,
+                 const std::vector<TScoredGuess>& guesses);
 
 std::vector<std::int32_t> EligibleIndices(const TGameEngine& engine);
 
 // The plain minimax's time over `list`: measured on `sampled` guesses spread
-// over the list (all of them when that fits in about a second) and scaled to
-// the whole list.
+// over the list (all of them when that fits in `pairBudget` score pairs; the
+// default takes about a second) and scaled to the whole list.
 struct TLiteralEstimate {
     double Seconds = 0;
     std::size_t Sampled = 0;
 };
-TLiteralEstimate LiteralMinimaxSeconds(const TGameEngine& engine, const std::vector<std::int32_t>& list);
+TLiteralEstimate LiteralMinimaxSeconds(const TGameEngine& engine,
+                                       const std::vector<std::int32_t>& list,
+                                       std::size_t pairBudget = 20'000'000);
+
+// The median of `runs` timed calls of `step`, in seconds.
+template <typename Step>
+double MedianSeconds(int runs, Step&& step);
 
 double SecondsSince(std::int64_t startNanos);
 std::int64_t NowNanos();
+
+// The median of `samples` (which it reorders).
+double Median(std::vector<double>& samples);
+
+template <typename Step>
+double MedianSeconds(int runs, Step&& step) {
+    std::vector<double> samples;
+    for (int run = 0; run < runs; ++run) {
+        const std::int64_t start = NowNanos();
+        step();
+        samples.push_back(SecondsSince(start));
+    }
+    return Median(samples);
+}
 
 }  // namespace zembra::bench

@@ -4,14 +4,15 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <utility>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 // The step runs in two builds, picked when the program loads: one for
-// processors with 256-bit vector units, one for every other x86-64 processor.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__AVX2__)
-#define ZEMBRA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define ZEMBRA_VECTOR_CLONES
-#endif
+// processors with 256-bit vector units (AVX2), one for every other x86-64
+// processor (SSE2). Both come from block_step_code.inc, compiled twice.
 #define ZEMBRA_INLINE [[gnu::always_inline]] inline
 
 namespace zembra {
@@ -26,25 +27,29 @@ typedef std::uint8_t TLanes __attribute__((vector_size(PlaneBlock)));
 // byte lane never overflows within a chunk.
 constexpr std::size_t ChunkBlocks = 128;
 constexpr std::size_t CounterCount = 37;
-// A key that no pair gives; its lane counts go to the spare counter.
-constexpr std::uint8_t UnusedKey = 0xFE;
-constexpr std::size_t SpareCounter = CounterCount;
 
 // Bulls * (Length - 1) + common digits is bulls * Length + cows: the
-// counter index of the answer. Only some keys occur; they are counted in a
-// few groups of lane counters that fit in the vector registers.
+// counter index of the answer. Only some keys occur. All but the key of a
+// full score are counted, in groups small enough that a group's lane
+// counters and the keys they look for stay in the vector registers; the
+// full score's counter is what the block's other lanes leave.
 template <int Length>
 struct TKeyGroups {
-    static constexpr std::size_t MaxGroupSize = 10;
+    // Seven lane counters, seven wanted keys and the block's keys fill 15 of
+    // the 16 vector registers of an AVX2 processor.
+    static constexpr std::size_t MaxGroupSize = 7;
+    static constexpr std::uint8_t FullKey = Length * (Length - 1) + Length;
 
     static constexpr std::array<std::uint8_t, CounterCount> Collect(std::size_t& count) {
         std::array<bool, CounterCount> seen{};
         for (int bulls = 0; bulls <= Length; ++bulls) {
             for (int common = bulls; common <= Length; ++common) {
-                if (bulls == Length - 1 && common == Length) continue;  // the last digit would be a bull
+                if (bulls == Length - 1 && common == Length)
+                    continue;  // the last digit would be a bull
                 seen[static_cast<std::size_t>(bulls * (Length - 1) + common)] = true;
             }
         }
+        seen[FullKey] = false;
         std::array<std::uint8_t, CounterCount> keys{};
         count = 0;
         for (std::size_t key = 0; key < CounterCount; ++key) {
@@ -59,18 +64,29 @@ struct TKeyGroups {
     }
 
     static constexpr std::size_t Count = (KeyCount() + MaxGroupSize - 1) / MaxGroupSize;
+    // Groups of equal size; a key counted twice over is counted into the
+    // spare counter the second time.
     static constexpr std::size_t Size = (KeyCount() + Count - 1) / Count;
 
     static constexpr std::array<std::array<std::uint8_t, Size>, Count> Make() {
         std::size_t count = 0;
         const auto keys = Collect(count);
         std::array<std::array<std::uint8_t, Size>, Count> groups{};
-        for (std::size_t k = 0; k < Count * Size; ++k) {
-            groups[k / Size][k % Size] = k < count ? keys[k] : UnusedKey;
-        }
+        for (std::size_t k = 0; k < Count * Size; ++k)
+            groups[k / Size][k % Size] = keys[std::min(k, count - 1)];
         return groups;
     }
     static constexpr auto Groups = Make();
+    // Whether the group entry counts into its key's counter (false for the
+    // repeats that fill the last group).
+    static constexpr std::array<std::array<bool, Size>, Count> MakeCounted() {
+        std::size_t count = 0;
+        Collect(count);
+        std::array<std::array<bool, Size>, Count> counted{};
+        for (std::size_t k = 0; k < Count * Size; ++k) counted[k / Size][k % Size] = k < count;
+        return counted;
+    }
+    static constexpr auto Counted = MakeCounted();
 };
 
 // The guess as the block step uses it: its digits, and its distinct digit
@@ -97,100 +113,41 @@ struct TGuessPlan {
     }
 };
 
-// Vectors pass by reference: a vector argument or result would change the
-// calling convention between the two builds.
-ZEMBRA_INLINE void Load(TLanes& lanes, const std::uint8_t* at) { std::memcpy(&lanes, at, sizeof lanes); }
+#if defined(__GNUC__) && defined(__x86_64__)
+#define ZEMBRA_BLOCK_STEP_DISPATCH 1
+#endif
 
-ZEMBRA_INLINE void Splat(TLanes& lanes, std::uint8_t value) { lanes = TLanes{} + value; }
+namespace baseline {
+#include "block_step_code.inc"
+}  // namespace baseline
 
-ZEMBRA_INLINE std::int32_t LaneSum(const TLanes& lanes) {
-    std::int32_t sum = 0;
-    for (std::size_t lane = 0; lane < PlaneBlock; ++lane) sum += lanes[lane];
-    return sum;
+#if defined(ZEMBRA_BLOCK_STEP_DISPATCH)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace avx2 {
+#define ZEMBRA_BLOCK_STEP_AVX2 1
+#include "block_step_code.inc"
+#undef ZEMBRA_BLOCK_STEP_AVX2
+}  // namespace avx2
+#pragma GCC pop_options
+
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
 }
-
-// The counter index of every candidate of `blocks` blocks from entry `first`.
-template <int Length>
-ZEMBRA_INLINE void ComputeKeys(const TCandidatePlanes& planes, const TGuessPlan& plan, std::size_t first,
-                               std::size_t blocks, TLanes* keys) {
-    std::array<TLanes, Length> digits;
-    std::array<const std::uint8_t*, Length> digitPlanes;
-    for (int i = 0; i < Length; ++i) {
-        Splat(digits[i], plan.Digits[static_cast<std::size_t>(i)]);
-        digitPlanes[i] = planes.DigitPlane(i) + first;
-    }
-    std::array<TLanes, Length> counts;
-    std::array<const std::uint8_t*, Length> countPlanes;
-    for (int k = 0; k < plan.Distinct; ++k) {
-        Splat(counts[k], plan.Counts[static_cast<std::size_t>(k)]);
-        countPlanes[k] = planes.CountPlane(plan.Values[static_cast<std::size_t>(k)]) + first;
-    }
-    for (std::size_t b = 0; b < blocks; ++b) {
-        const std::size_t at = b * PlaneBlock;
-        TLanes bulls{};
-        TLanes lanes;
-        for (int i = 0; i < Length; ++i) {
-            Load(lanes, digitPlanes[i] + at);
-            bulls -= (TLanes)(lanes == digits[i]);
-        }
-        TLanes key = bulls;
-        for (int w = 1; w < Length - 1; ++w) key += bulls;
-        for (int k = 0; k < plan.Distinct; ++k) {
-            Load(lanes, countPlanes[k] + at);
-            key += lanes < counts[k] ? lanes : counts[k];
-        }
-        keys[b] = key;
-    }
-}
-
-// Adds to the counters how many lanes of `blocks` key blocks hold each key
-// of `group`.
-template <std::size_t Size>
-ZEMBRA_INLINE void CountKeys(const TLanes* keys, std::size_t blocks, const std::array<std::uint8_t, Size>& group,
-                             std::int32_t* counters) {
-    std::array<TLanes, Size> wanted;
-    std::array<TLanes, Size> hits{};
-    for (std::size_t j = 0; j < Size; ++j) Splat(wanted[j], group[j]);
-    for (std::size_t b = 0; b < blocks; ++b) {
-        const TLanes key = keys[b];
-        for (std::size_t j = 0; j < Size; ++j) hits[j] -= (TLanes)(key == wanted[j]);
-    }
-    for (std::size_t j = 0; j < Size; ++j) {
-        counters[group[j] == UnusedKey ? SpareCounter : group[j]] += LaneSum(hits[j]);
-    }
-}
-
-template <int Length>
-ZEMBRA_INLINE std::int32_t Scan(const TCandidatePlanes& planes, const TPattern& guess, const TSharedBest& best,
-                                std::uint32_t position) {
-    const TGuessPlan plan(guess, Length);
-    // Every padding entry scores 0 bulls and 0 common digits: counter 0.
-    std::array<std::int32_t, CounterCount + 1> counters{};
-    counters[0] = -planes.PaddingCount();
-    alignas(PlaneBlock) TLanes keys[ChunkBlocks];
-    const std::size_t totalBlocks = planes.Padded() / PlaneBlock;
-    std::int32_t largest = 0;
-    for (std::size_t first = 0; first < totalBlocks; first += ChunkBlocks) {
-        const std::size_t blocks = std::min(ChunkBlocks, totalBlocks - first);
-        ComputeKeys<Length>(planes, plan, first * PlaneBlock, blocks, keys);
-        for (const auto& group : TKeyGroups<Length>::Groups) CountKeys(keys, blocks, group, counters.data());
-        largest = *std::max_element(counters.begin(), counters.begin() + CounterCount);
-        if (largest >= best.LimitFor(position)) return -1;
-    }
-    return largest;
-}
+#endif
 
 }  // namespace
 
-ZEMBRA_VECTOR_CLONES
-std::int32_t LargestCounterWithin(const TCandidatePlanes& planes, const TPattern& guess, const TSharedBest& best,
-                                  std::uint32_t position) {
-    switch (planes.Length()) {
-        case 3: return Scan<3>(planes, guess, best, position);
-        case 4: return Scan<4>(planes, guess, best, position);
-        case 5: return Scan<5>(planes, guess, best, position);
-        default: return Scan<6>(planes, guess, best, position);
-    }
+std::int32_t LargestCounterWithin(const TCandidatePlanes& planes, const TPattern& guess,
+                                  const TSharedBest& best, std::uint32_t position) {
+#if defined(ZEMBRA_BLOCK_STEP_DISPATCH)
+    if (HasAvx2()) return avx2::LargestCounterWithin(planes, guess, best, position);
+#endif
+    return baseline::LargestCounterWithin(planes, guess, best, position);
 }
 
 }  // namespace zembra

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "cpu_affinity.h"
 #include "engine_host.h"
 #include "pattern.h"
 
@@ -52,7 +53,8 @@ public:
     // ---- Speed ----
     // Threads the strongest level's choice may use, the caller's own
     // included; at least one is always used. Lower it to leave cores free.
-    std::int32_t WorkerThreads = static_cast<std::int32_t>(std::thread::hardware_concurrency());
+    // By default the processors the process may run on.
+    std::int32_t WorkerThreads = UsableCores();
     // The plain rules, for measurements and cross-checks: the elimination
     // scores every entry with ScorePattern and the strongest level uses
     // MinimaxChoice. Both ways give the same candidates and the same guesses.
