@@ -16,6 +16,7 @@
 #include "minimax.h"
 #include "random.h"
 #include "self_play.h"
+#include "separate_counters.h"
 
 namespace zembra::test {
 namespace {
@@ -128,26 +129,6 @@ TEST_P(MinimaxDiff, SetsLeftByScoredGuessesGiveThePlainRulesChoice) {
         }
     }
     EXPECT_GE(compared, 5);
-}
-
-// The choice as it would be with one counter per answer (no shared index).
-std::int32_t ChoiceWithSeparateCounters(const TGameEngine& e, const std::vector<std::int32_t>& set) {
-    std::int32_t best = -1;
-    std::int32_t bestMax = 0;
-    for (const std::int32_t g : set) {
-        std::array<std::int32_t, 49> counters{};
-        for (const std::int32_t c : set) {
-            TGuessRow row{g, -1, -1};
-            e.ScorePattern(e.Candidates[static_cast<std::size_t>(c)].Digits, row);
-            ++counters[static_cast<std::size_t>(row.Bulls * 7 + row.Cows)];
-        }
-        const std::int32_t m = *std::max_element(counters.begin(), counters.end());
-        if (best < 0 || m < bestMax) {
-            best = g;
-            bestMax = m;
-        }
-    }
-    return best;
 }
 
 // Sets made of one pattern and its neighbours, where answers with 0 bulls
