@@ -13,7 +13,8 @@
 
 namespace zembra::test {
 
-inline std::int32_t ChoiceWithSeparateCounters(const TGameEngine& e, const std::vector<std::int32_t>& set) {
+inline std::int32_t ChoiceWithSeparateCounters(const TGameEngine& e,
+                                               const std::vector<std::int32_t>& set) {
     std::int32_t best = -1;
     std::int32_t bestMax = 0;
     for (const std::int32_t g : set) {
