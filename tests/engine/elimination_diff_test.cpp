@@ -27,7 +27,8 @@ TEST(ScoreCode, MatchesScorePatternOnEveryPairOfThreeDigitPatterns) {
             TGuessRow row{a, -1, -1};
             e.ScorePattern(digitsB, row);
             ASSERT_EQ(3 - Mismatches(codeA.Digits, codeB.Digits), row.Bulls) << a << " " << b;
-            ASSERT_EQ(CommonDigits(codeA.Counts, codeB.Counts), row.Bulls + row.Cows) << a << " " << b;
+            ASSERT_EQ(CommonDigits(codeA.Counts, codeB.Counts), row.Bulls + row.Cows)
+                << a << " " << b;
         }
     }
 }
@@ -39,7 +40,7 @@ struct DiffCase {
 };
 
 class EliminationDiff : public ::testing::TestWithParam<DiffCase> {
-protected:
+  protected:
     EliminationDiff()
         : fast_(GetParam().length, GetParam().repeats, GetParam().level),
           plain_(GetParam().length, GetParam().repeats, GetParam().level) {
@@ -47,13 +48,22 @@ protected:
         fast_.Host.Hints = plain_.Host.Hints = true;
     }
 
-    // Applies the same scored guess to both engines and compares them.
+    // Applies the same scored guess to both engines and compares them. A
+    // score outside 0 to the length is refused by both alike.
     void ApplyToBoth(std::int32_t count, const TGuessRow& row) {
+        std::vector<bool> refused;
         for (TEngineSetup* setup : {&fast_, &plain_}) {
             setup->Engine.GuessCount = count;
             setup->Engine.Guesses[static_cast<std::size_t>(count)] = row;
-            setup->Engine.EliminateCandidates();
+            try {
+                setup->Engine.EliminateCandidates();
+                refused.push_back(false);
+            } catch (const TEngineContractError&) {
+                refused.push_back(true);
+            }
         }
+        const auto inRange = [&](std::int32_t n) { return n >= 0 && n <= GetParam().length; };
+        ASSERT_EQ(refused, std::vector<bool>(2, !inRange(row.Bulls) || !inRange(row.Cows)));
         ASSERT_EQ(fast_.Engine.Remaining, plain_.Engine.Remaining);
         for (std::int32_t i = 0; i < fast_.Engine.TableSize; ++i) {
             ASSERT_EQ(fast_.Engine.Candidates[static_cast<std::size_t>(i)].Eligible,
@@ -74,7 +84,8 @@ TEST_P(EliminationDiff, TrueScoresLeaveTheSameCandidates) {
     for (int game = 0; game < 3; ++game) {
         fast_.Engine.BuildCandidates(fast_.Engine.TableSize);
         plain_.Engine.BuildCandidates(plain_.Engine.TableSize);
-        const TPattern secret = fast_.Engine.Candidates[static_cast<std::size_t>(pick(random))].Digits;
+        const TPattern secret =
+            fast_.Engine.Candidates[static_cast<std::size_t>(pick(random))].Digits;
         for (std::int32_t k = 1; k <= 4; ++k) {
             TGuessRow row{pick(random), -1, -1};
             fast_.Engine.ScorePattern(secret, row);
@@ -84,7 +95,8 @@ TEST_P(EliminationDiff, TrueScoresLeaveTheSameCandidates) {
     }
 }
 
-// Scores typed wrong: impossible pairs, negative numbers, too many digits.
+// Scores typed wrong: impossible pairs, negative numbers, too many digits;
+// the last two are refused and leave both tables as they were.
 TEST_P(EliminationDiff, ImpossibleScoresLeaveTheSameCandidates) {
     std::mt19937 random(GetParam().length);
     std::uniform_int_distribution<std::int32_t> pick(0, fast_.Engine.TableSize - 1);
@@ -97,14 +109,16 @@ TEST_P(EliminationDiff, ImpossibleScoresLeaveTheSameCandidates) {
 
 // Exact levels only: the weak rule of level 1 has one way, IsConsistent, and
 // both engines would run it alike.
-INSTANTIATE_TEST_SUITE_P(
-    LengthsRulesLevels, EliminationDiff,
-    ::testing::Values(DiffCase{3, true, 2}, DiffCase{3, false, 0}, DiffCase{4, true, 3}, DiffCase{4, false, 2},
-                      DiffCase{5, true, 2}, DiffCase{5, false, 3}, DiffCase{6, true, 2}, DiffCase{6, false, 0}),
-    [](const auto& info) {
-        return "Length" + std::to_string(info.param.length) + (info.param.repeats ? "Repeats" : "Distinct") +
-               "Level" + std::to_string(info.param.level);
-    });
+INSTANTIATE_TEST_SUITE_P(LengthsRulesLevels, EliminationDiff,
+                         ::testing::Values(DiffCase{3, true, 2}, DiffCase{3, false, 0},
+                                           DiffCase{4, true, 3}, DiffCase{4, false, 2},
+                                           DiffCase{5, true, 2}, DiffCase{5, false, 3},
+                                           DiffCase{6, true, 2}, DiffCase{6, false, 0}),
+                         [](const auto& info) {
+                             return "Length" + std::to_string(info.param.length) +
+                                    (info.param.repeats ? "Repeats" : "Distinct") + "Level" +
+                                    std::to_string(info.param.level);
+                         });
 
 }  // namespace
 }  // namespace zembra::test
