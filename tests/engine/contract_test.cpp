@@ -14,6 +14,7 @@
 
 #include "engine_contract.h"
 #include "fake_host.h"
+#include "typed_input.h"
 
 namespace zembra::test {
 namespace {
@@ -125,6 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Build, "BuildCandidates"},
         HostileCall{"LengthFieldSet7ThenText", 0, [](TGameEngine& e) { e.PatternLength = 7; },
                     [](TGameEngine& e) { (void)e.PatternToText(TPattern{}); }, "PatternToText"},
+        HostileCall{"LengthFieldSet7ThenSecretEntry", 0,
+                    [](TGameEngine& e) { e.PatternLength = 7; },
+                    [](TGameEngine& e) {
+                        TPattern pattern{};
+                        (void)ReadSecretEntry(e, u"1234567", pattern);
+                    },
+                    "ReadSecretEntry"},
         HostileCall{"LengthFieldSet2ThenNextGuess", 2, [](TGameEngine& e) { e.PatternLength = 2; },
                     Next, "ChooseNextGuess"},
         HostileCall{"CountNotOfTheLengthThenBuild", 0,
