@@ -55,7 +55,7 @@ bool IsWeaklyConsistent(const TPattern& guess, TPattern candidate, std::int32_t 
 // entries whose score against the guess is the row's.
 template <int Length>
 class TExactRule {
-  public:
+public:
     explicit TExactRule(const TPattern& guess, const TGuessRow& row)
         : guess_(EncodeScore<Length>(guess)),
           mismatches_(std::int64_t{Length} - row.Bulls),
@@ -69,7 +69,7 @@ class TExactRule {
         return (placed & shared) != 0;
     }
 
-  private:
+private:
     TScoreCode guess_;
     std::int64_t mismatches_;  // wide: a typed score may be any number
     std::int64_t common_;
@@ -77,21 +77,12 @@ class TExactRule {
 
 // Calls visit(rule) with the exact rule of the pattern length.
 template <typename Visit>
-void WithExactRule(std::int32_t length, const TPattern& guess, const TGuessRow& row,
-                   Visit&& visit) {
+void WithExactRule(std::int32_t length, const TPattern& guess, const TGuessRow& row, Visit&& visit) {
     switch (length) {
-        case 3:
-            visit(TExactRule<3>(guess, row));
-            break;
-        case 4:
-            visit(TExactRule<4>(guess, row));
-            break;
-        case 5:
-            visit(TExactRule<5>(guess, row));
-            break;
-        default:
-            visit(TExactRule<6>(guess, row));
-            break;
+        case 3: visit(TExactRule<3>(guess, row)); break;
+        case 4: visit(TExactRule<4>(guess, row)); break;
+        case 5: visit(TExactRule<5>(guess, row)); break;
+        default: visit(TExactRule<6>(guess, row)); break;
     }
 }
 

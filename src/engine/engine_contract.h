@@ -11,16 +11,16 @@
 namespace zembra {
 
 class TEngineContractError : public std::invalid_argument {
-  public:
+public:
     TEngineContractError(const std::string& operation, const std::string& term)
         : std::invalid_argument(operation + ": " + term), operation_(operation), term_(term) {}
 
     // The refused operation, e.g. "ChooseNextGuess".
     const std::string& Operation() const { return operation_; }
-    // The term the call broke, e.g. "GuessCount 30 leaves no free row (0 to 29)".
+    // The term the call broke, e.g. "GuessCount 30 is outside 0 to 29".
     const std::string& Term() const { return term_; }
 
-  private:
+private:
     std::string operation_;
     std::string term_;
 };

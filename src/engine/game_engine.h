@@ -21,7 +21,7 @@ namespace zembra {
 inline constexpr std::string_view FeedbackEmail = "feedback@zembra.example";
 
 class TGameEngine {
-  public:
+public:
     explicit TGameEngine(TEngineHost& host);
 
     // ---- Settings (follow the pattern length) ----
@@ -122,7 +122,7 @@ class TGameEngine {
 
     TEngineHost& Host() const { return host_; }
 
-  private:
+private:
     // Appends candidate c as the next guess, not yet scored (Bulls and Cows -1).
     // ChooseNextGuess has made sure that a row is free.
     void AddCandidate(std::int32_t c);

@@ -52,12 +52,11 @@ std::int32_t TGameEngine::MinimaxEligible() {
 }
 
 std::string TGameEngine::NoEligibleMessage() const {
-    return std::string(
-               "No eligle patterns left.  Either incorrect score was entered or\n"
-               "you have found a program bug.  Review the scores entered from the\n"
-               "results display. If all OK, please copy the entire result display, \n"
-               "paste it into an email, and send it with the target secret pattern\n"
-               "to ") +
+    return std::string("No eligle patterns left.  Either incorrect score was entered or\n"
+                       "you have found a program bug.  Review the scores entered from the\n"
+                       "results display. If all OK, please copy the entire result display, \n"
+                       "paste it into an email, and send it with the target secret pattern\n"
+                       "to ") +
            std::string(FeedbackEmail);
 }
 
