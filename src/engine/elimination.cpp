@@ -119,12 +119,11 @@ std::int32_t TGameEngine::SweepTable(bool hints, Keeps&& keeps) {
     for (std::int32_t i = 0; i < TableSize; ++i) {
         TCandidate& entry = Candidates[static_cast<std::size_t>(i)];
         if (entry.Eligible != 0) {
+            // No branch on the rule's answer: survivors are few and scattered.
+            const bool stays = keeps(i);
+            entry.Eligible = stays ? 1 : 0;
+            kept += stays ? 1 : 0;
             ++before;
-            if (keeps(i)) {
-                ++kept;
-            } else {
-                entry.Eligible = 0;
-            }
         }
         if (hints && shown < HintLineLimit && entry.Eligible != 0) {
             host_.AddCandidateLine(PatternToText(entry.Digits));
