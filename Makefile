@@ -5,7 +5,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build configure deps bench package clean test-sanitize test-fuzz
+.PHONY: play test build configure deps bench package clean test-sanitize test-fuzz test-tsan
 
 play: configure
 	cmake --build $(BUILD_DIR) --target zembra -j $(JOBS)
@@ -26,7 +26,9 @@ package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 # Every test again under AddressSanitizer (leak detection on) and
-# UndefinedBehaviorSanitizer; the first finding fails its test.
+# UndefinedBehaviorSanitizer, with the standard library's bounds checks
+# (_GLIBCXX_ASSERTIONS, set with every sanitizer); the first finding fails
+# its test.
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -37,6 +39,23 @@ test-sanitize: deps
 	fi
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The engine tests under ThreadSanitizer (no app): the strongest level's
+# choice runs on 2, 4 and 8 threads over sets large enough to start them.
+# Built with clang: GCC instruments the block scorer's CPU dispatch, which
+# runs before its sanitizer has started. The soak's 2000 single-threaded
+# games stay with test-sanitize.
+TSAN_DIR ?= build-tsan
+test-tsan: deps
+	@bash scripts/install-deps.sh --fuzz
+	@if [ ! -f $(TSAN_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_COMPILER=clang++ -DZEMBRA_SANITIZE=thread -DZEMBRA_BUILD_APP=OFF \
+	    -DZEMBRA_BUILD_BENCH=OFF; \
+	fi
+	cmake --build $(TSAN_DIR) -j $(JOBS)
+	cd $(TSAN_DIR) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  ctest --output-on-failure -j $(JOBS) -E engine_soak_tests
 
 # The libFuzzer targets (clang), each run for a bounded number of inputs.
 FUZZ_DIR ?= build-fuzz

@@ -2,6 +2,7 @@
 // increasing numeric order, and the opening list of the strongest level.
 
 #include <cstddef>
+#include <string>
 
 #include "combo_set.h"
 #include "game_engine.h"
@@ -60,12 +61,37 @@ std::int32_t FillDistinctPatterns(std::vector<TCandidate>& table, std::int32_t l
     return size;
 }
 
+// 10^length, and the patterns of `length` distinct digits: 10 x 9 x ...
+std::int32_t AllPatternCount(std::int32_t length) {
+    std::int32_t count = 1;
+    for (std::int32_t i = 0; i < length; ++i) count *= 10;
+    return count;
+}
+
+std::int32_t DistinctPatternCount(std::int32_t length) {
+    std::int32_t count = 1;
+    for (std::int32_t i = 0; i < length; ++i) count *= 10 - i;
+    return count;
+}
+
 }  // namespace
 
+// The table is written into CandidateCount entries: a count that is neither
+// the length's full count nor the size of a table without repeats would give
+// a table short of patterns, or one written past its end.
 void TGameEngine::BuildCandidates(std::int32_t& size) {
+    RequireLength("BuildCandidates");
+    const bool repeats = host_.RepeatsAllowed();
+    if (CandidateCount != AllPatternCount(PatternLength) &&
+        (repeats || CandidateCount != DistinctPatternCount(PatternLength))) {
+        throw TEngineContractError(
+            "BuildCandidates",
+            "CandidateCount " + std::to_string(CandidateCount) + " does not follow PatternLength " +
+                std::to_string(PatternLength) + (repeats ? " with" : " without") + " repeats");
+    }
     size = CandidateCount;
     Candidates.resize(static_cast<std::size_t>(CandidateCount));
-    if (host_.RepeatsAllowed()) {
+    if (repeats) {
         FillAllPatterns(Candidates, PatternLength, CandidateCount);
     } else {
         size = FillDistinctPatterns(Candidates, PatternLength);

@@ -89,6 +89,13 @@ void WithExactRule(std::int32_t length, const TPattern& guess, const TGuessRow& 
 }  // namespace
 
 bool TGameEngine::IsConsistent(const TGuessRow& row, std::int32_t i) const {
+    RequireTable("IsConsistent");
+    RequireScore("IsConsistent", row);
+    RequireIndex("IsConsistent", "entry", i);
+    return Consistent(row, i);
+}
+
+bool TGameEngine::Consistent(const TGuessRow& row, std::int32_t i) const {
     const TPattern& guess = Candidates[static_cast<std::size_t>(row.CandidateIndex)].Digits;
     if (IQLevel == 1) {
         return IsWeaklyConsistent(guess, Candidates[static_cast<std::size_t>(i)].Digits, row.Bulls,
@@ -100,52 +107,75 @@ bool TGameEngine::IsConsistent(const TGuessRow& row, std::int32_t i) const {
     return work.Bulls == row.Bulls && work.Cows == row.Cows;
 }
 
-void TGameEngine::StrikeOut(std::int32_t i) {
-    TCandidate& entry = Candidates[static_cast<std::size_t>(i)];
-    if (entry.Eligible == 0) return;
-    entry.Eligible = 0;
-    --Remaining;
-}
-
 // One pass in table order: strikes out the eligible entries that `keeps`
-// rejects and lists the first survivors as hints.
+// rejects and lists the first survivors as hints. Remaining becomes the
+// number of survivors counted here; the result is the number of entries that
+// were eligible when the pass reached them.
 template <typename Keeps>
-void TGameEngine::SweepTable(bool hints, Keeps&& keeps) {
+std::int32_t TGameEngine::SweepTable(bool hints, Keeps&& keeps) {
     std::int32_t shown = 0;
+    std::int32_t before = 0;
+    std::int32_t kept = 0;
     for (std::int32_t i = 0; i < TableSize; ++i) {
         TCandidate& entry = Candidates[static_cast<std::size_t>(i)];
-        if (entry.Eligible != 0 && !keeps(i)) StrikeOut(i);
+        if (entry.Eligible != 0) {
+            // No branch on the rule's answer: survivors are few and scattered.
+            const bool stays = keeps(i);
+            entry.Eligible = stays ? 1 : 0;
+            kept += stays ? 1 : 0;
+            ++before;
+        }
         if (hints && shown < HintLineLimit && entry.Eligible != 0) {
             host_.AddCandidateLine(PatternToText(entry.Digits));
             ++shown;
         }
     }
+    Remaining = kept;
+    return before;
+}
+
+// The eligible entries of the table.
+std::int32_t TGameEngine::CountEligible() const {
+    std::int32_t count = 0;
+    for (std::int32_t i = 0; i < TableSize; ++i) {
+        count += Candidates[static_cast<std::size_t>(i)].Eligible != 0 ? 1 : 0;
+    }
+    return count;
 }
 
 // Applies the latest guess, Guesses[GuessCount]. The hint switch is read once
-// per call: nothing can change it while the pass runs.
+// per call: nothing can change it while the pass runs. Remaining is taken
+// from the flags, never from its own value, so that a count out of step with
+// them cannot size the work list wrongly.
 void TGameEngine::EliminateCandidates() {
+    RequireLatestGuess("EliminateCandidates", BoardRowCount);
     const bool hints = host_.HintsOn();
     host_.ClearCandidateList();
-    PrevRemaining = Remaining;
-    EligibleList.resize(static_cast<std::size_t>(Remaining));
     // Every scored guess narrows the candidates, the first of a game included,
     // so that no score the user gave is left unused. Before the first guess
     // there is nothing to apply.
     if (GuessCount >= 1) {
         const TGuessRow& latest = Guesses[static_cast<std::size_t>(GuessCount)];
-        StrikeOut(latest.CandidateIndex);
+        TCandidate& own = Candidates[static_cast<std::size_t>(latest.CandidateIndex)];
+        const std::int32_t ownStruck = own.Eligible != 0 ? 1 : 0;
+        own.Eligible = 0;
+        std::int32_t before = 0;
         if (IQLevel == 1 || LiteralReference) {
-            SweepTable(hints, [&](std::int32_t i) { return IsConsistent(latest, i); });
+            before = SweepTable(hints, [&](std::int32_t i) { return Consistent(latest, i); });
         } else {
-            const TPattern& guess = Candidates[static_cast<std::size_t>(latest.CandidateIndex)].Digits;
+            const TPattern& guess = own.Digits;
             WithExactRule(PatternLength, guess, latest, [&](const auto& rule) {
-                SweepTable(hints, [&](std::int32_t i) {
+                before = SweepTable(hints, [&](std::int32_t i) {
                     return rule.Keeps(Candidates[static_cast<std::size_t>(i)].Digits);
                 });
             });
         }
+        PrevRemaining = before + ownStruck;
+    } else {
+        Remaining = CountEligible();
+        PrevRemaining = Remaining;
     }
+    EligibleList.resize(static_cast<std::size_t>(PrevRemaining));
     if (hints) {
         host_.AddStatusLine("Possibles down from " + std::to_string(PrevRemaining) + " to " +
                             std::to_string(Remaining));

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "cpu_affinity.h"
+#include "engine_contract.h"
 #include "engine_host.h"
 #include "pattern.h"
 
@@ -60,40 +60,72 @@ public:
     // MinimaxChoice. Both ways give the same candidates and the same guesses.
     bool LiteralReference = false;
 
+    // Every operation below states the terms it relies on. A call outside
+    // them is refused with TEngineContractError (engine_contract.h) before
+    // anything changes: the engine's fields, the table and the host's
+    // displays stay exactly as they were. The game keeps every term, so it
+    // never meets a refusal. Terms shared by several operations:
+    //   length:  MinPatternLength <= PatternLength <= MaxPatternLength (3 to 6).
+    //   table:   the length, and 0 <= TableSize <= Candidates.size(); the
+    //            table is the first TableSize entries.
+    //   index:   0 <= i < TableSize.
+    //   score:   the row's CandidateIndex is an index, and 0 <= Bulls <=
+    //            PatternLength, 0 <= Cows <= PatternLength. A pair no pattern
+    //            can score (3 bulls and 3 cows at 4 digits) is a score: it
+    //            leaves no candidate.
+
     // The engine's part of a length change: PatternLength, DigitCount,
-    // CandidateCount (10^n), the table's size and MaxGuesses. 3 <= n <= 6.
+    // CandidateCount (10^n), the table's size and MaxGuesses.
+    // Terms: 3 <= n <= 6.
     void ApplyPatternLength(std::int32_t n);
 
     // ---- Patterns and scoring ----
+    // Terms: length.
     std::string PatternToText(const TPattern& pattern) const;
     // Text as UTF-16 code units (what the window's edit boxes hold). A text of
     // exactly PatternLength characters fills the first slots, any character
     // other than an ASCII digit giving a slot that IsValidPattern rejects;
     // any other length zeroes the first PatternLength slots.
+    // Terms: length.
     void TextToPattern(std::u16string_view text, TPattern& pattern) const;
     void TextToPattern(std::string_view text, TPattern& pattern) const;
+    // Terms: length.
     bool IsValidPattern(const TPattern& pattern) const;
     // Scores pattern against Candidates[row.CandidateIndex] into row.Bulls/Cows.
+    // Terms: table; row.CandidateIndex is an index.
     void ScorePattern(const TPattern& pattern, TGuessRow& row) const;
     // A random pattern valid under the repeat rule of this moment.
+    // Terms: length.
     void MakeRandomPattern(TPattern& pattern) const;
 
     // ---- Candidate table ----
+    // Terms: length; CandidateCount is 10^PatternLength (as ApplyPatternLength
+    // leaves it) or, without repeats, the number of patterns with distinct
+    // digits (as a build without repeats leaves it).
     void BuildCandidates(std::int32_t& size);
 
     // ---- Elimination ----
+    // Terms: table; row is a score; i is an index.
     bool IsConsistent(const TGuessRow& row, std::int32_t i) const;
+    // Applies the latest guess, Guesses[GuessCount].
+    // Terms: table; 0 <= GuessCount <= BoardRowCount; from GuessCount 1 on,
+    // the latest row is a score. Remaining is not trusted: it is recounted
+    // from the Eligible flags of the table, and PrevRemaining is that count.
     void EliminateCandidates();
 
     // ---- Guess choice ----
+    // Terms: table; 1 <= CandidateCount <= TableSize; at level 3,
+    // 0 <= OpeningCount <= OpeningList.size() and every listed entry an index.
     void ChooseFirstGuess();
+    // Terms: those of EliminateCandidates, and a free row for the guess:
+    // 0 <= GuessCount < BoardRowCount. Remaining is recounted as there.
     void ChooseNextGuess();
 
     TEngineHost& Host() const { return host_; }
 
 private:
     // Appends candidate c as the next guess, not yet scored (Bulls and Cows -1).
-    // The game control ends every game by MaxGuesses, so a row is always free.
+    // ChooseNextGuess has made sure that a row is free.
     void AddCandidate(std::int32_t c);
     // The lowest eligible index; the table holds at least one eligible entry.
     std::int32_t FirstEligible() const;
@@ -101,10 +133,21 @@ private:
     std::int32_t RandomEligible() const;
     // Lists the eligible indices in EligibleList and picks by minimax.
     std::int32_t MinimaxEligible();
-    void StrikeOut(std::int32_t i);
     template <typename Keeps>
-    void SweepTable(bool hints, Keeps&& keeps);
+    std::int32_t SweepTable(bool hints, Keeps&& keeps);
+    std::int32_t CountEligible() const;
     std::string NoEligibleMessage() const;
+    // IsConsistent without its checks, for the elimination's sweep.
+    bool Consistent(const TGuessRow& row, std::int32_t i) const;
+
+    // The checks behind the terms above; each refuses `operation` with
+    // TEngineContractError when its term does not hold.
+    void RequireLength(const char* operation) const;
+    void RequireTable(const char* operation) const;
+    void RequireIndex(const char* operation, const char* what, std::int32_t i) const;
+    void RequireScore(const char* operation, const TGuessRow& row) const;
+    // The terms of EliminateCandidates, with GuessCount at most `lastCount`.
+    void RequireLatestGuess(const char* operation, std::int32_t lastCount) const;
 
     TEngineHost& host_;
 };

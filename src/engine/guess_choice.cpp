@@ -30,7 +30,7 @@ void TGameEngine::AddCandidate(std::int32_t c) {
 
 std::int32_t TGameEngine::FirstEligible() const {
     std::int32_t i = 0;
-    while (Candidates[static_cast<std::size_t>(i)].Eligible == 0) ++i;
+    while (i < TableSize && Candidates[static_cast<std::size_t>(i)].Eligible == 0) ++i;
     return i;
 }
 
@@ -39,6 +39,8 @@ std::int32_t TGameEngine::RandomEligible() const {
     return Candidates[static_cast<std::size_t>(c)].Eligible != 0 ? c : FirstEligible();
 }
 
+// EligibleList holds as many entries as were eligible before the latest
+// elimination, counted from the flags, so the survivors always fit.
 std::int32_t TGameEngine::MinimaxEligible() {
     std::size_t n = 0;
     for (std::int32_t i = 0; i < TableSize; ++i) {
@@ -59,6 +61,24 @@ std::string TGameEngine::NoEligibleMessage() const {
 }
 
 void TGameEngine::ChooseFirstGuess() {
+    static constexpr const char* operation = "ChooseFirstGuess";
+    RequireTable(operation);
+    if (CandidateCount < 1 || CandidateCount > TableSize) {
+        throw TEngineContractError(operation, "CandidateCount " + std::to_string(CandidateCount) +
+                                                  " is outside 1 to TableSize " +
+                                                  std::to_string(TableSize));
+    }
+    if (IQLevel == 3) {
+        if (OpeningCount < 0 || static_cast<std::size_t>(OpeningCount) > OpeningList.size()) {
+            throw TEngineContractError(operation, "OpeningCount " + std::to_string(OpeningCount) +
+                                                      " is outside 0 to the " +
+                                                      std::to_string(OpeningList.size()) +
+                                                      " entries of OpeningList");
+        }
+        for (std::int32_t k = 0; k < OpeningCount; ++k) {
+            RequireIndex(operation, "opening entry", OpeningList[static_cast<std::size_t>(k)]);
+        }
+    }
     GuessCount = 1;
     TGuessRow& row = Guesses[1];
     if (IQLevel == 3 && OpeningCount > 0) {
@@ -71,6 +91,7 @@ void TGameEngine::ChooseFirstGuess() {
 // On the path without candidates the cursor stays busy: the game control
 // restores it when it ends the game.
 void TGameEngine::ChooseNextGuess() {
+    RequireLatestGuess("ChooseNextGuess", BoardRowCount - 1);
     host_.SetBusyCursor(true);
     host_.ClearCandidateList();
     EliminateCandidates();

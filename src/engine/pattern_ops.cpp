@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "game_engine.h"
 #include "random.h"
@@ -33,11 +34,60 @@ void FillPattern(std::basic_string_view<CodeUnit> text, std::int32_t length, TPa
     }
 }
 
+bool PlayableLength(std::int32_t n) { return n >= MinPatternLength && n <= MaxPatternLength; }
+
+[[noreturn]] void Refuse(const char* operation, const std::string& term) {
+    throw TEngineContractError(operation, term);
+}
+
 }  // namespace
+
+void TGameEngine::RequireLength(const char* operation) const {
+    if (!PlayableLength(PatternLength)) {
+        Refuse(operation, "PatternLength " + std::to_string(PatternLength) + " is outside 3 to 6");
+    }
+}
+
+void TGameEngine::RequireTable(const char* operation) const {
+    RequireLength(operation);
+    if (TableSize < 0 || static_cast<std::size_t>(TableSize) > Candidates.size()) {
+        Refuse(operation, "TableSize " + std::to_string(TableSize) + " is outside 0 to the " +
+                              std::to_string(Candidates.size()) + " entries held");
+    }
+}
+
+void TGameEngine::RequireIndex(const char* operation, const char* what, std::int32_t i) const {
+    if (i < 0 || i >= TableSize) {
+        Refuse(operation, std::string(what) + " " + std::to_string(i) +
+                              " is outside the table (0 to " + std::to_string(TableSize - 1) + ")");
+    }
+}
+
+void TGameEngine::RequireScore(const char* operation, const TGuessRow& row) const {
+    RequireIndex(operation, "CandidateIndex", row.CandidateIndex);
+    const auto inRange = [&](std::int32_t n) { return n >= 0 && n <= PatternLength; };
+    if (!inRange(row.Bulls) || !inRange(row.Cows)) {
+        Refuse(operation, "score " + std::to_string(row.Bulls) + " bulls, " +
+                              std::to_string(row.Cows) + " cows is outside 0 to " +
+                              std::to_string(PatternLength));
+    }
+}
+
+void TGameEngine::RequireLatestGuess(const char* operation, std::int32_t lastCount) const {
+    RequireTable(operation);
+    if (GuessCount < 0 || GuessCount > lastCount) {
+        Refuse(operation, "GuessCount " + std::to_string(GuessCount) + " is outside 0 to " +
+                              std::to_string(lastCount));
+    }
+    if (GuessCount >= 1) RequireScore(operation, Guesses[static_cast<std::size_t>(GuessCount)]);
+}
 
 TGameEngine::TGameEngine(TEngineHost& host) : host_(host) { ApplyPatternLength(PatternLength); }
 
 void TGameEngine::ApplyPatternLength(std::int32_t n) {
+    if (!PlayableLength(n)) {
+        Refuse("ApplyPatternLength", "length " + std::to_string(n) + " is outside 3 to 6");
+    }
     PatternLength = n;
     DigitCount = 10;
     CandidateCount = 1;
@@ -48,20 +98,24 @@ void TGameEngine::ApplyPatternLength(std::int32_t n) {
 }
 
 std::string TGameEngine::PatternToText(const TPattern& pattern) const {
+    RequireLength("PatternToText");
     std::string text(static_cast<std::size_t>(PatternLength), '0');
     for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('0' + pattern[i]);
     return text;
 }
 
 void TGameEngine::TextToPattern(std::u16string_view text, TPattern& pattern) const {
+    RequireLength("TextToPattern");
     FillPattern(text, PatternLength, pattern);
 }
 
 void TGameEngine::TextToPattern(std::string_view text, TPattern& pattern) const {
+    RequireLength("TextToPattern");
     FillPattern(text, PatternLength, pattern);
 }
 
 bool TGameEngine::IsValidPattern(const TPattern& pattern) const {
+    RequireLength("IsValidPattern");
     const auto first = pattern.begin();
     const auto last = first + PatternLength;
     // A slot above 9 holds no digit (a typed non-digit): never valid, with or
@@ -76,6 +130,8 @@ bool TGameEngine::IsValidPattern(const TPattern& pattern) const {
 }
 
 void TGameEngine::ScorePattern(const TPattern& pattern, TGuessRow& row) const {
+    RequireTable("ScorePattern");
+    RequireIndex("ScorePattern", "CandidateIndex", row.CandidateIndex);
     const TPattern& candidate = Candidates[static_cast<std::size_t>(row.CandidateIndex)].Digits;
     TPattern unpaired = pattern;
     std::int32_t bulls = 0;
@@ -99,6 +155,7 @@ void TGameEngine::ScorePattern(const TPattern& pattern, TGuessRow& row) const {
 }
 
 void TGameEngine::MakeRandomPattern(TPattern& pattern) const {
+    RequireLength("MakeRandomPattern");
     std::fill(pattern.begin() + PatternLength, pattern.end(), std::uint8_t{0});
     do {
         for (std::int32_t i = 0; i < PatternLength; ++i) pattern[i] = static_cast<std::uint8_t>(Random(10));

@@ -11,6 +11,10 @@
 
 namespace zembra {
 
+// Every function here that takes an engine reads its PatternLength: outside
+// 3 to 6 the call is refused with TEngineContractError and pattern is left
+// as it was.
+
 // The text without its leading and trailing blanks and control characters
 // (every code unit of 32 or less). The result views into text.
 std::u16string_view StripTypedGuess(std::u16string_view text);

@@ -47,13 +47,22 @@ protected:
         fast_.Host.Hints = plain_.Host.Hints = true;
     }
 
-    // Applies the same scored guess to both engines and compares them.
+    // Applies the same scored guess to both engines and compares them. A
+    // score outside 0 to the length is refused by both alike.
     void ApplyToBoth(std::int32_t count, const TGuessRow& row) {
+        std::vector<bool> refused;
         for (TEngineSetup* setup : {&fast_, &plain_}) {
             setup->Engine.GuessCount = count;
             setup->Engine.Guesses[static_cast<std::size_t>(count)] = row;
-            setup->Engine.EliminateCandidates();
+            try {
+                setup->Engine.EliminateCandidates();
+                refused.push_back(false);
+            } catch (const TEngineContractError&) {
+                refused.push_back(true);
+            }
         }
+        const auto inRange = [&](std::int32_t n) { return n >= 0 && n <= GetParam().length; };
+        ASSERT_EQ(refused, std::vector<bool>(2, !inRange(row.Bulls) || !inRange(row.Cows)));
         ASSERT_EQ(fast_.Engine.Remaining, plain_.Engine.Remaining);
         for (std::int32_t i = 0; i < fast_.Engine.TableSize; ++i) {
             ASSERT_EQ(fast_.Engine.Candidates[static_cast<std::size_t>(i)].Eligible,
@@ -84,7 +93,8 @@ TEST_P(EliminationDiff, TrueScoresLeaveTheSameCandidates) {
     }
 }
 
-// Scores typed wrong: impossible pairs, negative numbers, too many digits.
+// Scores typed wrong: impossible pairs, negative numbers, too many digits;
+// the last two are refused and leave both tables as they were.
 TEST_P(EliminationDiff, ImpossibleScoresLeaveTheSameCandidates) {
     std::mt19937 random(GetParam().length);
     std::uniform_int_distribution<std::int32_t> pick(0, fast_.Engine.TableSize - 1);

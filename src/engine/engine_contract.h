@@ -1,0 +1,28 @@
+#pragma once
+// The refusal of an engine operation called outside what it relies on. The
+// game itself keeps every operation's terms (see game_engine.h), so it never
+// meets one; a caller that uses the engine as a library on its own does, and
+// gets the operation's name and the broken term instead of a corrupted table
+// or a write past the board. A refused call changes nothing of the engine.
+
+#include <stdexcept>
+#include <string>
+
+namespace zembra {
+
+class TEngineContractError : public std::invalid_argument {
+public:
+    TEngineContractError(const std::string& operation, const std::string& term)
+        : std::invalid_argument(operation + ": " + term), operation_(operation), term_(term) {}
+
+    // The refused operation, e.g. "ChooseNextGuess".
+    const std::string& Operation() const { return operation_; }
+    // The term the call broke, e.g. "GuessCount 30 is outside 0 to 29".
+    const std::string& Term() const { return term_; }
+
+private:
+    std::string operation_;
+    std::string term_;
+};
+
+}  // namespace zembra

@@ -1,0 +1,55 @@
+// The strongest level's choice spread over helper threads: a set large enough
+// that every helper really starts gives the guess that one thread gives.
+// Under ThreadSanitizer (make test-tsan) this is the run that exercises the
+// helpers' shared queue and shared best.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_host.h"
+#include "fast_minimax.h"
+
+namespace zembra::test {
+namespace {
+
+// 5 digits without repeats, 01234 scored 0/2: 7800 candidates. The game's
+// choice cuts this list down to a few guesses by its symmetry and then needs
+// no helper, so the helpers are exercised by the choice that scores every
+// guess; both must give the one-thread guess.
+class MinimaxThreads : public ::testing::TestWithParam<std::int32_t> {
+  protected:
+    static std::vector<std::int32_t> EligibleAfterFirstScore(TEngineSetup& setup) {
+        SetLatestGuess(setup.Engine, 2, "01234", 0, 2);
+        setup.Engine.EliminateCandidates();
+        std::vector<std::int32_t> list;
+        for (std::int32_t i = 0; i < setup.Engine.TableSize; ++i) {
+            if (setup.Engine.Candidates[static_cast<std::size_t>(i)].Eligible != 0)
+                list.push_back(i);
+        }
+        return list;
+    }
+};
+
+TEST_P(MinimaxThreads, HelpersStartAndGiveTheOneThreadGuess) {
+    const std::int32_t threads = GetParam();
+    TEngineSetup setup(5, false, 3);
+    const std::vector<std::int32_t> list = EligibleAfterFirstScore(setup);
+    ASSERT_EQ(list.size(), 7800u);
+    ASSERT_EQ(MinimaxThreadsFor(list.size(), threads), threads)
+        << "the set is too small to start them";
+    const std::int32_t single = UnreducedMinimaxChoice(setup.Engine, list, 1);
+    EXPECT_EQ(UnreducedMinimaxChoice(setup.Engine, list, threads), single);
+    EXPECT_EQ(FastMinimaxChoice(setup.Engine, list, threads), single);
+
+    setup.Engine.WorkerThreads = threads;
+    setup.Engine.ChooseNextGuess();
+    EXPECT_EQ(setup.Engine.Guesses[3].CandidateIndex, single);
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, MinimaxThreads, ::testing::Values(2, 4, 8),
+                         [](const auto& info) { return std::to_string(info.param) + "Threads"; });
+
+}  // namespace
+}  // namespace zembra::test
