@@ -122,14 +122,24 @@ namespace baseline {
 }  // namespace baseline
 
 #if defined(ZEMBRA_BLOCK_STEP_DISPATCH)
+// GCC takes the instruction set from its target pragma; Clang ignores that
+// pragma and takes it from a target attribute pushed onto every function.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 namespace avx2 {
 #define ZEMBRA_BLOCK_STEP_AVX2 1
 #include "block_step_code.inc"
 #undef ZEMBRA_BLOCK_STEP_AVX2
 }  // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 bool HasAvx2() {
     static const bool has = [] {
