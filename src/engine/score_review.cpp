@@ -16,7 +16,18 @@
 // The marking pass and the bit-set steps run in two builds, picked when the
 // program loads: one for processors with 256-bit vector units (and a
 // population-count instruction), one for every other x86-64 processor.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__AVX2__)
+// ThreadSanitizer builds keep the baseline build alone: the loader runs the
+// clones' resolver while relocating the program, before the sanitizer's
+// run-time is set up, and the resolver's instrumented entry then crashes.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZEMBRA_REVIEW_NO_CLONES 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define ZEMBRA_REVIEW_NO_CLONES 1
+#endif
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__AVX2__) && !defined(ZEMBRA_REVIEW_NO_CLONES)
 #define ZEMBRA_REVIEW_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define ZEMBRA_REVIEW_CLONES
