@@ -255,9 +255,9 @@ void BM_MinimaxSixDigits(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimaxSixDigits)
     ->ArgNames({"n", "threads"})
-    ->ArgsProduct({{250, 500, 1000, 1500, 2000}, {1, 2, 3}})
+    ->ArgsProduct({{100, 175, 250, 500, 1000, 1500, 2000}, {1, 2, 3}})
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 // The block step alone: 64 guesses of a list, each scored against the whole
