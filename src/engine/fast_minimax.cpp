@@ -17,27 +17,29 @@ namespace zembra {
 
 namespace {
 
-// Score pairs per thread worth starting (rounded): measured on 6-digit lists,
-// a second thread pays from about 600 candidates (1.3 to 1.6 times the speed
-// of one thread at 1000, 1.5 to 1.7 at 2000, noisy on a shared machine).
-constexpr std::size_t PairsPerThread = std::size_t{1} << 19;
+// Score pairs per thread worth waking a helper for (rounded): about 20 us of
+// scoring. A second thread then starts from about 310 candidates and a third
+// from about 400 (measured on 4- to 6-digit lists with parked helpers, a
+// second thread pays from about 200 to 300 candidates, a third from 400).
+constexpr std::size_t PairsPerThread = std::size_t{1} << 16;
 
 // Apart from each other's cache lines, so that a thread taking guesses from
 // its own share does not slow the others down.
 constexpr std::size_t LineSize = 64;
 
-// The guesses of one thread: every Stride-th of the guesses to score, from
-// the thread's own index on. Taken one at a time by the thread, and by the
+// The guesses of one thread: of the guesses to score, the thread's index and
+// every one a whole number of shares on from it. Taken one at a time by the thread, and by the
 // others once theirs are done.
 struct alignas(LineSize) TShare {
     std::atomic<std::size_t> Taken{0};
 };
 
-// One choice, run by the caller's thread and its helpers together. Each
-// thread first takes one of the two preparations that do not depend on each
-// other (the guesses to score, which needs the symmetry search, and the
-// planes), the caller the longer one; then all wait until both are done and
-// score their shares of the guesses.
+// One choice, run by the caller's thread and its helpers together. The two
+// preparations do not depend on each other: the guesses to score (the
+// symmetry search, the longer one, taken first and so as a rule by the
+// caller) and the planes (taken by a helper when one is awake by then). Each
+// thread takes what is left of them, waits until both are done and scores
+// its share of the guesses, then helps with the others' shares.
 class TChoiceWork {
   public:
     TChoiceWork(const TGameEngine& engine, std::span<const std::int32_t> eligible,
