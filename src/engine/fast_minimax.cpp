@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <new>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -153,9 +153,11 @@ std::int32_t ScanChoice(TWorkerPool& pool, const TGameEngine& engine,
                         bool bySymmetry) {
     if (eligible.empty()) return -1;
     threads = std::clamp<std::int32_t>(threads, 1, 1024);
-    TChoiceWork work(engine, eligible, threads, bySymmetry);
-    pool.Run(threads, [&work](std::int32_t thread) { work.Run(thread); });
-    return work.Choice();
+    // On the heap, where its cache-line alignment holds (a stack frame that a
+    // sanitizer moves aside need not keep it).
+    const auto work = std::make_unique<TChoiceWork>(engine, eligible, threads, bySymmetry);
+    pool.Run(threads, [&work](std::int32_t thread) { work->Run(thread); });
+    return work->Choice();
 }
 
 }  // namespace
