@@ -242,11 +242,19 @@ void BM_MinimaxSixDigits(benchmark::State& state) {
     const std::int64_t start = NowNanos();
     for (auto _ : state) benchmark::DoNotOptimize(FastMinimaxChoice(engine, list, threads));
     const double seconds = SecondsSince(start) / static_cast<double>(state.iterations());
-    const double oneThread =
-        MedianSeconds(5, [&] { benchmark::DoNotOptimize(FastMinimaxChoice(engine, list, 1)); });
+    // The speed-up over one thread from calls on one thread and on range(1)
+    // threads taken in turn, so that both see the same load of a shared
+    // machine.
+    std::vector<double> one, many;
+    for (int pair = 0; pair < 15; ++pair) {
+        one.push_back(MedianSeconds(
+            1, [&] { benchmark::DoNotOptimize(FastMinimaxChoice(engine, list, 1)); }));
+        many.push_back(MedianSeconds(
+            1, [&] { benchmark::DoNotOptimize(FastMinimaxChoice(engine, list, threads)); }));
+    }
     state.counters["candidates"] = static_cast<double>(list.size());
     state.counters["rule_threads"] = MinimaxThreadsFor(list.size(), ThreadCap());
-    state.counters["x_one_thread"] = oneThread / seconds;
+    state.counters["x_one_thread"] = Median(one) / Median(many);
     const std::int32_t previousThreads = PreviousMinimaxThreadsFor(list.size(), ThreadCap());
     const double previousSeconds = MedianSeconds(ComparisonRuns, [&] {
         benchmark::DoNotOptimize(PreviousFastMinimaxChoice(engine, list, previousThreads));
@@ -255,9 +263,9 @@ void BM_MinimaxSixDigits(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimaxSixDigits)
     ->ArgNames({"n", "threads"})
-    ->ArgsProduct({{250, 500, 1000, 1500, 2000}, {1, 2, 3}})
+    ->ArgsProduct({{100, 175, 250, 500, 1000, 1500, 2000}, {1, 2, 3}})
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 // The block step alone: 64 guesses of a list, each scored against the whole
