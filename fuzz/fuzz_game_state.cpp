@@ -28,6 +28,7 @@
 
 #include "engine_contract.h"
 #include "fake_host.h"
+#include "reference_score.h"
 #include "fast_minimax.h"
 #include "minimax.h"
 #include "random.h"
@@ -39,6 +40,9 @@ using zembra::TEngineContractError;
 using zembra::TGameEngine;
 using zembra::TGuessRow;
 using zembra::TPattern;
+using zembra::fuzz::Check;
+using zembra::fuzz::ReferenceScore;
+using zembra::fuzz::TScore;
 using zembra::test::TFakeHost;
 
 // Most eligible entries of a sparse state, and most candidates fed to the
@@ -48,31 +52,6 @@ constexpr std::int32_t MinimaxCap = 200;
 constexpr int MaxCalls = 4;
 // At 6 digits the random rule holds while more than this many remain.
 constexpr std::int32_t SixDigitRandomLimit = 2000;
-
-void Check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "game state check failed: %s\n", what);
-    std::abort();
-}
-
-struct TScore {
-    std::int32_t Bulls;
-    std::int32_t Cows;
-};
-
-TScore ReferenceScore(const TPattern& a, const TPattern& b, std::int32_t length) {
-    std::array<int, 10> countA{};
-    std::array<int, 10> countB{};
-    std::int32_t bulls = 0;
-    for (std::int32_t i = 0; i < length; ++i) {
-        if (a[i] == b[i]) ++bulls;
-        ++countA[a[i]];
-        ++countB[b[i]];
-    }
-    std::int32_t common = 0;
-    for (int d = 0; d < 10; ++d) common += std::min(countA[d], countB[d]);
-    return {bulls, common - bulls};
-}
 
 // One engine per length and repeat rule, its table built once; each input
 // sets the flags afresh.

@@ -17,43 +17,21 @@
 #include <vector>
 
 #include "fake_host.h"
+#include "reference_score.h"
 
 namespace {
 
 using zembra::TGameEngine;
 using zembra::TGuessRow;
 using zembra::TPattern;
+using zembra::fuzz::Check;
+using zembra::fuzz::ReferenceScore;
+using zembra::fuzz::TScore;
 using zembra::test::TFakeHost;
 
 constexpr int MaxPairs = 16;
 constexpr int MaxGuesses = 4;
 constexpr std::size_t HintLines = 1000;
-
-void Check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "scoring check failed: %s\n", what);
-    std::abort();
-}
-
-struct TScore {
-    std::int32_t Bulls;
-    std::int32_t Cows;
-};
-
-// Bulls by position; common digits as the smaller count per digit value.
-TScore ReferenceScore(const TPattern& a, const TPattern& b, std::int32_t length) {
-    std::array<int, 10> countA{};
-    std::array<int, 10> countB{};
-    std::int32_t bulls = 0;
-    for (std::int32_t i = 0; i < length; ++i) {
-        if (a[i] == b[i]) ++bulls;
-        ++countA[a[i]];
-        ++countB[b[i]];
-    }
-    std::int32_t common = 0;
-    for (int d = 0; d < 10; ++d) common += std::min(countA[d], countB[d]);
-    return {bulls, common - bulls};
-}
 
 struct TSide {
     TFakeHost Host;
