@@ -28,13 +28,15 @@ package: build
 # Every test again under AddressSanitizer (leak detection on) and
 # UndefinedBehaviorSanitizer, with the standard library's bounds checks
 # (_GLIBCXX_ASSERTIONS, set with every sanitizer); the first finding fails
-# its test.
+# its test. Built at -O1 with line tables only (-g1): the reports keep
+# their file and line, and the build takes about a minute less on two cores.
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 test-sanitize: deps
 	@if [ ! -f $(SANITIZE_DIR)/build.ninja ]; then \
 	  cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 	    -DZEMBRA_SANITIZE=address,undefined -DZEMBRA_BUILD_BENCH=OFF; \
 	fi
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
