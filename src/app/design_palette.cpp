@@ -40,12 +40,12 @@ constexpr TRoleColour LightColours[] = {
     {QPalette::PlaceholderText, qRgb(128, 128, 128), qRgb(190, 190, 190)},
 };
 
+}  // namespace
+
 bool PaintsTextArea(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
            qobject_cast<const QAbstractSpinBox*>(w);
 }
-
-}  // namespace
 
 QPalette DesignPalette(const QColor& background, const QColor& text, bool textArea) {
     QPalette palette;

@@ -20,6 +20,10 @@ namespace zembra::ui {
 // text painted on it.
 QPalette DesignPalette(const QColor& background, const QColor& text, bool textArea);
 
+// Whether w paints a text area in the Base role (edit boxes, memos and spin
+// edits) rather than its face in the Window role.
+bool PaintsTextArea(const QWidget* w);
+
 // Gives w DesignPalette(...) for its kind; edit boxes, memos and spin edits
 // paint their text area in the Base role, every other control its face in
 // the Window role.

@@ -10,23 +10,15 @@ namespace zembra::ui {
 
 namespace {
 
-// Dynamic properties of a marked label: the mark itself, and what the label
-// carried before it, given back when the mark goes.
+// The dynamic property that marks a label. A score label carries no style
+// sheet, tooltip or description of its own, so the mark's go with it.
 constexpr const char* MarkedProperty = "zembraSuspectScore";
-constexpr const char* SheetProperty = "zembraSheetBeforeMark";
-constexpr const char* TipProperty = "zembraToolTipBeforeMark";
-constexpr const char* DescriptionProperty = "zembraDescriptionBeforeMark";
 
 bool IsMarked(const QLabel* label) { return label && label->property(MarkedProperty).toBool(); }
 
 void Mark(QLabel* label, const QString& tip, const QString& description) {
     if (!label) return;
-    if (!IsMarked(label)) {
-        label->setProperty(SheetProperty, label->styleSheet());
-        label->setProperty(TipProperty, label->toolTip());
-        label->setProperty(DescriptionProperty, label->accessibleDescription());
-        label->setProperty(MarkedProperty, true);
-    }
+    label->setProperty(MarkedProperty, true);
     // Both colours in a style sheet of the label's own: it takes precedence
     // over the palette of the desktop and over any sheet the label inherits,
     // so the mark reads the same under a light or a dark theme.
@@ -40,12 +32,10 @@ void Mark(QLabel* label, const QString& tip, const QString& description) {
 
 void Unmark(QLabel* label) {
     if (!IsMarked(label)) return;
-    label->setStyleSheet(label->property(SheetProperty).toString());
-    label->setToolTip(label->property(TipProperty).toString());
-    label->setAccessibleDescription(label->property(DescriptionProperty).toString());
-    for (const char* name : {MarkedProperty, SheetProperty, TipProperty, DescriptionProperty}) {
-        label->setProperty(name, QVariant());
-    }
+    label->setProperty(MarkedProperty, QVariant());
+    label->setStyleSheet(QString());
+    label->setToolTip(QString());
+    label->setAccessibleDescription(QString());
     label->adjustSize();
 }
 

@@ -259,8 +259,7 @@ void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 // Edit boxes, memos and spin edits paint their text area in the Base role,
 // every other control its whole face in the Window role.
 void SetBackground(QWidget* w, const QColor& colour) {
-    const bool textArea = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-                          qobject_cast<QAbstractSpinBox*>(w);
+    const bool textArea = PaintsTextArea(w);
     SetColour(w, textArea ? QPalette::Base : QPalette::Window, colour);
     if (!textArea) w->setAutoFillBackground(true);
 }

@@ -5,6 +5,7 @@
 // gets the operation's name and the broken term instead of a corrupted table
 // or a write past the board. A refused call changes nothing of the engine.
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -24,5 +25,10 @@ private:
     std::string operation_;
     std::string term_;
 };
+
+// Refuses `operation` unless a pattern length of `length` digits can be
+// played: 3 to 6 (MinPatternLength to MaxPatternLength), what a pattern's
+// slots hold.
+void RequirePlayableLength(const char* operation, std::int32_t length);
 
 }  // namespace zembra

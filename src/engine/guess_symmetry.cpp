@@ -183,6 +183,66 @@ class TCanonicalOrder {
     std::array<std::uint8_t, DigitValues> memberCount_{};
 };
 
+// A rearrangement of the digits (item d becomes Permutation[d]) or of the
+// slots (slot i takes the digit of slot Permutation[i]); the slots use the
+// first MaxPatternLength entries.
+using TPermutation = TDigitMap;
+
+// Sorts the items (the digits, or the slots of a pattern) into classes whose
+// every rearrangement maps the list onto itself: classOf[x] becomes the
+// smallest item of x's class. Only `alike` items are ever exchanged;
+// `mapsOntoItself` tests a rearrangement on the list. A group of three or
+// more alike items whose first exchange and whose full cycle both map the
+// list onto itself is one class, since the two generate every rearrangement
+// of the group: two passes instead of one per member. Any other item joins
+// the class of an earlier one whose exchange with it maps the list onto
+// itself: two exchanges that do, (a b) and (b c), make (a c) = (a b)(b c)(a b)
+// one too, so an item need only be tried against the smallest item of every
+// earlier class. Returns whether any class holds more than one item.
+template <typename Alike, typename MapsOntoItself>
+bool SortIntoClasses(std::span<std::uint8_t> classOf, Alike&& alike,
+                     MapsOntoItself&& mapsOntoItself) {
+    const int count = static_cast<int>(classOf.size());
+    for (int x = 0; x < count; ++x)
+        classOf[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x);
+    std::array<bool, DigitValues> settled{};
+    for (int a = 0; a < count; ++a) {
+        if (settled[static_cast<std::size_t>(a)]) continue;
+        std::vector<std::uint8_t> group{static_cast<std::uint8_t>(a)};
+        for (int b = a + 1; b < count; ++b) {
+            if (!settled[static_cast<std::size_t>(b)] && alike(a, b))
+                group.push_back(static_cast<std::uint8_t>(b));
+        }
+        if (group.size() < 3) continue;
+        TPermutation exchange = IdentityDigits();
+        std::swap(exchange[group[0]], exchange[group[1]]);
+        TPermutation cycle = IdentityDigits();
+        for (std::size_t m = 0; m < group.size(); ++m)
+            cycle[group[m]] = group[(m + 1) % group.size()];
+        if (mapsOntoItself(exchange) && mapsOntoItself(cycle)) {
+            for (const std::uint8_t x : group) {
+                classOf[x] = group[0];
+                settled[x] = true;
+            }
+        }
+    }
+    for (int b = 0; b < count; ++b) {
+        if (settled[static_cast<std::size_t>(b)]) continue;
+        for (int a = 0; a < b; ++a) {
+            if (classOf[static_cast<std::size_t>(a)] != a || !alike(a, b)) continue;
+            TPermutation exchange = IdentityDigits();
+            std::swap(exchange[static_cast<std::size_t>(a)], exchange[static_cast<std::size_t>(b)]);
+            if (mapsOntoItself(exchange)) {
+                classOf[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(a);
+                break;
+            }
+        }
+    }
+    bool any = false;
+    for (int x = 0; x < count; ++x) any = any || classOf[static_cast<std::size_t>(x)] != x;
+    return any;
+}
+
 }  // namespace
 
 std::optional<TListSymmetry> FindListSymmetry(const TGameEngine& engine,
@@ -191,6 +251,8 @@ std::optional<TListSymmetry> FindListSymmetry(const TGameEngine& engine,
     TPatternSet set(engine, eligible);
     if (!set.InTableOrder()) return std::nullopt;
     const int length = set.Length();
+    // The slot tables below hold MaxPatternLength slots.
+    if (length < MinPatternLength || length > MaxPatternLength) return std::nullopt;
 
     // How often each digit stands in each slot: a map of the list onto
     // itself keeps these, which rules out most exchanges without a pass.
@@ -201,106 +263,30 @@ std::optional<TListSymmetry> FindListSymmetry(const TGameEngine& engine,
             ++inSlot[static_cast<std::size_t>(i)][digits[static_cast<std::size_t>(i)]];
     }
 
-    // Digits (slots) that stand equally often in every slot (that hold every
-    // digit equally often) may be exchanged; the others never. A group of
-    // such digits whose first exchange and whose full cycle both map the
-    // list onto itself is one class, since the two generate every
-    // relabelling of the group: two passes instead of one per member.
+    // Digits that stand equally often in every slot may be exchanged, and
+    // slots that hold every digit equally often; the others never.
     TListSymmetry symmetry;
-    std::array<bool, DigitValues> settled{};
-    for (int d = 0; d < DigitValues; ++d)
-        symmetry.DigitClass[static_cast<std::size_t>(d)] = static_cast<std::uint8_t>(d);
-    const auto digitsAlike = [&](int a, int b) {
-        for (int i = 0; i < length; ++i) {
-            if (inSlot[static_cast<std::size_t>(i)][static_cast<std::size_t>(a)] !=
-                inSlot[static_cast<std::size_t>(i)][static_cast<std::size_t>(b)])
-                return false;
-        }
-        return true;
-    };
-    for (int a = 0; a < DigitValues; ++a) {
-        if (settled[static_cast<std::size_t>(a)]) continue;
-        std::vector<std::uint8_t> group{static_cast<std::uint8_t>(a)};
-        for (int b = a + 1; b < DigitValues; ++b) {
-            if (!settled[static_cast<std::size_t>(b)] && digitsAlike(a, b))
-                group.push_back(static_cast<std::uint8_t>(b));
-        }
-        if (group.size() < 3) continue;
-        TDigitMap exchange = IdentityDigits();
-        std::swap(exchange[group[0]], exchange[group[1]]);
-        TDigitMap cycle = IdentityDigits();
-        for (std::size_t m = 0; m < group.size(); ++m)
-            cycle[group[m]] = group[(m + 1) % group.size()];
-        if (set.MapsOntoItself(exchange, IdentitySlots()) &&
-            set.MapsOntoItself(cycle, IdentitySlots())) {
-            for (const std::uint8_t d : group) {
-                symmetry.DigitClass[d] = group[0];
-                settled[d] = true;
+    const bool digitClasses = SortIntoClasses(
+        std::span(symmetry.DigitClass),
+        [&](int a, int b) {
+            for (int i = 0; i < length; ++i) {
+                if (inSlot[static_cast<std::size_t>(i)][static_cast<std::size_t>(a)] !=
+                    inSlot[static_cast<std::size_t>(i)][static_cast<std::size_t>(b)])
+                    return false;
             }
-        }
-    }
-    // Exchanges that map the list onto itself join two classes; two
-    // exchanges that do, (a b) and (b c), make (a c) = (a b)(b c)(a b) one
-    // too, so each digit need only be tried against the smallest digit of
-    // every earlier class.
-    for (int b = 0; b < DigitValues; ++b) {
-        if (settled[static_cast<std::size_t>(b)]) continue;
-        for (int a = 0; a < b; ++a) {
-            if (symmetry.DigitClass[static_cast<std::size_t>(a)] != a || !digitsAlike(a, b))
-                continue;
-            TDigitMap exchange = IdentityDigits();
-            std::swap(exchange[static_cast<std::size_t>(a)], exchange[static_cast<std::size_t>(b)]);
-            if (set.MapsOntoItself(exchange, IdentitySlots())) {
-                symmetry.DigitClass[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(a);
-                break;
-            }
-        }
-    }
-    bool any = false;
-    for (int d = 0; d < DigitValues; ++d)
-        any = any || symmetry.DigitClass[static_cast<std::size_t>(d)] != d;
-
-    // The same for the slots.
-    std::array<bool, MaxPatternLength> placed{};
-    for (int j = 0; j < length; ++j)
-        symmetry.SlotClass[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(j);
-    for (int i = 0; i < length; ++i) {
-        if (placed[static_cast<std::size_t>(i)]) continue;
-        std::vector<std::uint8_t> group{static_cast<std::uint8_t>(i)};
-        for (int j = i + 1; j < length; ++j) {
-            if (!placed[static_cast<std::size_t>(j)] &&
-                inSlot[static_cast<std::size_t>(i)] == inSlot[static_cast<std::size_t>(j)]) {
-                group.push_back(static_cast<std::uint8_t>(j));
-            }
-        }
-        if (group.size() < 3) continue;
-        TSlotOrder exchange = IdentitySlots();
-        std::swap(exchange[group[0]], exchange[group[1]]);
-        TSlotOrder cycle = IdentitySlots();
-        for (std::size_t m = 0; m < group.size(); ++m)
-            cycle[group[m]] = group[(m + 1) % group.size()];
-        if (set.MapsOntoItself(IdentityDigits(), exchange) &&
-            set.MapsOntoItself(IdentityDigits(), cycle)) {
-            for (const std::uint8_t slot : group) {
-                symmetry.SlotClass[slot] = group[0];
-                placed[slot] = true;
-            }
-        }
-    }
-    for (int j = 0; j < length; ++j) {
-        if (placed[static_cast<std::size_t>(j)]) continue;
-        for (int i = 0; i < j; ++i) {
-            if (symmetry.SlotClass[static_cast<std::size_t>(i)] != i) continue;
-            if (inSlot[static_cast<std::size_t>(i)] != inSlot[static_cast<std::size_t>(j)])
-                continue;
-            TSlotOrder exchange = IdentitySlots();
-            std::swap(exchange[static_cast<std::size_t>(i)], exchange[static_cast<std::size_t>(j)]);
-            if (set.MapsOntoItself(IdentityDigits(), exchange)) {
-                symmetry.SlotClass[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(i);
-                break;
-            }
-        }
-    }
+            return true;
+        },
+        [&](const TPermutation& digits) { return set.MapsOntoItself(digits, IdentitySlots()); });
+    SortIntoClasses(
+        std::span(symmetry.SlotClass).first(static_cast<std::size_t>(length)),
+        [&](int i, int j) {
+            return inSlot[static_cast<std::size_t>(i)] == inSlot[static_cast<std::size_t>(j)];
+        },
+        [&](const TPermutation& slots) {
+            TSlotOrder order{};
+            std::copy_n(slots.begin(), order.size(), order.begin());
+            return set.MapsOntoItself(IdentityDigits(), order);
+        });
     // The exchanges within the slot classes, and the joint exchanges of two
     // slots of different classes with two digits of different classes.
     std::vector<TPatternMap> generators;
@@ -345,7 +331,7 @@ std::optional<TListSymmetry> FindListSymmetry(const TGameEngine& engine,
     if (!generators.empty()) symmetry.Maps = Generated(generators, MostMaps);
     if (symmetry.Maps.size() * PairsPerMap > set.Size()) symmetry.Maps.clear();
     if (symmetry.Maps.empty()) symmetry.Maps.push_back(IdentityMap());
-    if (!any && symmetry.Maps.size() == 1) return std::nullopt;
+    if (!digitClasses && symmetry.Maps.size() == 1) return std::nullopt;
     return symmetry;
 }
 

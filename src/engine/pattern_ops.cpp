@@ -42,10 +42,14 @@ bool PlayableLength(std::int32_t n) { return n >= MinPatternLength && n <= MaxPa
 
 }  // namespace
 
-void TGameEngine::RequireLength(const char* operation) const {
-    if (!PlayableLength(PatternLength)) {
-        Refuse(operation, "PatternLength " + std::to_string(PatternLength) + " is outside 3 to 6");
+void RequirePlayableLength(const char* operation, std::int32_t length) {
+    if (!PlayableLength(length)) {
+        Refuse(operation, "PatternLength " + std::to_string(length) + " is outside 3 to 6");
     }
+}
+
+void TGameEngine::RequireLength(const char* operation) const {
+    RequirePlayableLength(operation, PatternLength);
 }
 
 void TGameEngine::RequireTable(const char* operation) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
 
 #include "engine_contract.h"
 
@@ -11,15 +10,6 @@ namespace zembra {
 namespace {
 bool IsBlankOrControl(char16_t c) { return c <= 32; }
 bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-// The patterns' slots hold at most MaxPatternLength digits.
-void RequireLength(const TGameEngine& engine, const char* operation) {
-    if (engine.PatternLength < MinPatternLength || engine.PatternLength > MaxPatternLength) {
-        throw TEngineContractError(
-            operation,
-            "PatternLength " + std::to_string(engine.PatternLength) + " is outside 3 to 6");
-    }
-}
 }  // namespace
 
 std::u16string_view StripTypedGuess(std::u16string_view text) {
@@ -38,7 +28,7 @@ bool ReadTypedGuess(const TGameEngine& engine, std::u16string_view text, TPatter
 }
 
 bool ReadSecretEntry(const TGameEngine& engine, std::u16string_view text, TPattern& pattern) {
-    RequireLength(engine, "ReadSecretEntry");
+    RequirePlayableLength("ReadSecretEntry", engine.PatternLength);
     const auto length = static_cast<std::size_t>(engine.PatternLength);
     if (text.size() < length) return false;
     const std::u16string_view digits = text.substr(0, length);
@@ -52,7 +42,7 @@ bool ReadSecretEntry(const TGameEngine& engine, std::u16string_view text, TPatte
 // Searches the entries 0 to CandidateCount - 1 (the whole table once it is
 // built), never past the entries the table holds.
 std::int32_t FindCandidate(const TGameEngine& engine, const TPattern& pattern) {
-    RequireLength(engine, "FindCandidate");
+    RequirePlayableLength("FindCandidate", engine.PatternLength);
     const auto count = std::min(static_cast<std::size_t>(std::max(engine.CandidateCount, 0)),
                                 engine.Candidates.size());
     const auto digits = static_cast<std::ptrdiff_t>(engine.PatternLength);

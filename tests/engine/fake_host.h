@@ -93,6 +93,27 @@ inline void SetLatestGuess(TGameEngine& engine, std::int32_t count, std::string_
     engine.Guesses[static_cast<std::size_t>(count)] = TGuessRow{IndexOf(engine, text), bulls, cows};
 }
 
+// Makes entry `guess`, scored against `secret`, the latest of `count`
+// guesses and applies it, as a game with a truthful scorer does.
+inline void ApplyTrueScore(TGameEngine& engine, std::int32_t count, std::int32_t guess,
+                           const TPattern& secret) {
+    TGuessRow row{guess, -1, -1};
+    engine.ScorePattern(secret, row);
+    engine.GuessCount = count;
+    engine.Guesses[static_cast<std::size_t>(count)] = row;
+    engine.EliminateCandidates();
+}
+
+// The indices of the eligible entries, in table order: the list the
+// strongest level's choice is given.
+inline std::vector<std::int32_t> EligibleIndices(const TGameEngine& engine) {
+    std::vector<std::int32_t> list;
+    for (std::int32_t i = 0; i < engine.TableSize; ++i) {
+        if (engine.Candidates[static_cast<std::size_t>(i)].Eligible != 0) list.push_back(i);
+    }
+    return list;
+}
+
 // The texts of the eligible entries, in table order.
 inline std::vector<std::string> Survivors(const TGameEngine& engine) {
     std::vector<std::string> texts;

@@ -112,17 +112,9 @@ TEST_P(MinimaxDiff, SetsLeftByScoredGuessesGiveThePlainRulesChoice) {
         e.BuildCandidates(e.TableSize);
         const TPattern secret = e.Candidates[static_cast<std::size_t>(pick(random_))].Digits;
         for (std::int32_t k = 1; k <= 6 && e.Remaining > 1; ++k) {
-            TGuessRow row{pick(random_), -1, -1};
-            e.ScorePattern(secret, row);
-            e.GuessCount = k;
-            e.Guesses[static_cast<std::size_t>(k)] = row;
-            e.EliminateCandidates();
+            ApplyTrueScore(e, k, pick(random_), secret);
             if (e.Remaining >= 2 && e.Remaining <= 700) {
-                std::vector<std::int32_t> set;
-                for (std::int32_t i = 0; i < e.TableSize; ++i) {
-                    if (e.Candidates[static_cast<std::size_t>(i)].Eligible != 0) set.push_back(i);
-                }
-                ExpectSameChoice(set);
+                ExpectSameChoice(EligibleIndices(e));
                 if (HasFatalFailure()) return;
                 ++compared;
             }

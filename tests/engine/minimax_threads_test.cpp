@@ -23,12 +23,7 @@ class MinimaxThreads : public ::testing::TestWithParam<std::int32_t> {
     static std::vector<std::int32_t> EligibleAfterFirstScore(TEngineSetup& setup) {
         SetLatestGuess(setup.Engine, 2, "01234", 0, 2);
         setup.Engine.EliminateCandidates();
-        std::vector<std::int32_t> list;
-        for (std::int32_t i = 0; i < setup.Engine.TableSize; ++i) {
-            if (setup.Engine.Candidates[static_cast<std::size_t>(i)].Eligible != 0)
-                list.push_back(i);
-        }
-        return list;
+        return EligibleIndices(setup.Engine);
     }
 };
 

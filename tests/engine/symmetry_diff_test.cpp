@@ -32,14 +32,6 @@ constexpr std::array<std::int32_t, 3> ThreadCounts = {1, 2, 8};
 constexpr std::size_t UnreducedLimit = 3000;
 constexpr std::size_t PlainLimit = 400;
 
-std::vector<std::int32_t> EligibleOf(const TGameEngine& e) {
-    std::vector<std::int32_t> list;
-    for (std::int32_t i = 0; i < e.TableSize; ++i) {
-        if (e.Candidates[static_cast<std::size_t>(i)].Eligible != 0) list.push_back(i);
-    }
-    return list;
-}
-
 std::size_t LeaderCount(const TGameEngine& e, const std::vector<std::int32_t>& list) {
     const auto symmetry = FindListSymmetry(e, list);
     return symmetry ? ClassLeaders(e, list, *symmetry).size() : list.size();
@@ -99,7 +91,7 @@ TEST_P(SymmetryGames, ReducedUnreducedAndPlainSearchesMakeTheSameGuesses) {
             ASSERT_NE(e.Outcome, goBadScoring);
             const bool minimax = before >= 2 && !(e.PatternLength > 5 && e.Remaining > 2000);
             if (minimax) {
-                const std::vector<std::int32_t> list = EligibleOf(e);
+                const std::vector<std::int32_t> list = EligibleIndices(e);
                 if (LeaderCount(e, list) < list.size()) ++reducedSteps;
                 ExpectAllAgree(e, list,
                                e.Guesses[static_cast<std::size_t>(e.GuessCount)].CandidateIndex);
@@ -156,7 +148,7 @@ TEST_P(SymmetricLists, GiveTheSameChoiceWithFewerGuessesScored) {
         SetLatestGuess(e, ++count, text, bulls, cows);
         e.EliminateCandidates();
     }
-    const std::vector<std::int32_t> list = EligibleOf(e);
+    const std::vector<std::int32_t> list = EligibleIndices(e);
     ASSERT_GE(list.size(), 64u);
     EXPECT_LT(LeaderCount(e, list), list.size() / 2) << list.size() << " candidates";
     const std::int32_t expected =

@@ -56,6 +56,11 @@ struct PoolCase {
     int allowedHelpers;  // -1: no limit
 };
 
+// Helpers to be had, one only, none.
+constexpr PoolCase PoolCases[] = {{"AsManyAsAsked", -1}, {"OneThenRefused", 1}, {"AllRefused", 0}};
+
+std::string PoolCaseName(const ::testing::TestParamInfo<PoolCase>& info) { return info.param.name; }
+
 class WorkerPoolRuns : public ::testing::TestWithParam<PoolCase> {
   protected:
     WorkerPoolRuns()
@@ -107,13 +112,7 @@ TEST_P(WorkerPoolRuns, APartsExceptionReachesTheCaller) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Helpers, WorkerPoolRuns,
-                         ::testing::Values(PoolCase{"AsManyAsAsked", -1},
-                                           PoolCase{"OneThenRefused", 1},
-                                           PoolCase{"AllRefused", 0}),
-                         [](const ::testing::TestParamInfo<PoolCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Helpers, WorkerPoolRuns, ::testing::ValuesIn(PoolCases), PoolCaseName);
 
 TEST(WorkerPool, RefusedStartsAreTriedAgainByLaterJobs) {
     TRefusingPool refusing(0);
@@ -153,14 +152,6 @@ TEST(WorkerPool, CallersOnSeveralThreadsShareIt) {
 // with none: the plain rule's, on lists with and without symmetry.
 class ChoiceOnAnyPool : public ::testing::TestWithParam<PoolCase> {};
 
-std::vector<std::int32_t> EligibleOf(const TGameEngine& e) {
-    std::vector<std::int32_t> list;
-    for (std::int32_t i = 0; i < e.TableSize; ++i) {
-        if (e.Candidates[static_cast<std::size_t>(i)].Eligible != 0) list.push_back(i);
-    }
-    return list;
-}
-
 TEST_P(ChoiceOnAnyPool, GivesThePlainRulesChoice) {
     TRefusingPool refusing(GetParam().allowedHelpers < 0 ? 1 << 20 : GetParam().allowedHelpers);
     std::mt19937 random(11);
@@ -173,12 +164,8 @@ TEST_P(ChoiceOnAnyPool, GivesThePlainRulesChoice) {
             e.BuildCandidates(e.TableSize);
             const TPattern secret = e.Candidates[static_cast<std::size_t>(pick(random))].Digits;
             for (std::int32_t k = 1; k <= 4 && e.Remaining > 1; ++k) {
-                TGuessRow row{pick(random), -1, -1};
-                e.ScorePattern(secret, row);
-                e.GuessCount = k;
-                e.Guesses[static_cast<std::size_t>(k)] = row;
-                e.EliminateCandidates();
-                const std::vector<std::int32_t> list = EligibleOf(e);
+                ApplyTrueScore(e, k, pick(random), secret);
+                const std::vector<std::int32_t> list = EligibleIndices(e);
                 if (list.size() > 1500) continue;
                 // The plain rule where it is quick, else the scan of every
                 // guess on the caller's thread alone.
@@ -197,22 +184,15 @@ TEST_P(ChoiceOnAnyPool, GivesThePlainRulesChoice) {
     EXPECT_GE(compared, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Helpers, ChoiceOnAnyPool,
-                         ::testing::Values(PoolCase{"AsManyAsAsked", -1},
-                                           PoolCase{"OneThenRefused", 1},
-                                           PoolCase{"AllRefused", 0}),
-                         [](const ::testing::TestParamInfo<PoolCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Helpers, ChoiceOnAnyPool, ::testing::ValuesIn(PoolCases), PoolCaseName);
 
 // Several games' choices at once on the process's shared pool.
 TEST(ChoiceOnSharedPool, ChoicesOnSeveralThreadsAtOnceAreThePlainRules) {
     TEngineSetup setup(4, true, 3);
     TGameEngine& e = setup.Engine;
-    e.GuessCount = 1;
-    e.Guesses[1] = {IndexOf(e, "0123"), 0, 2};
+    SetLatestGuess(e, 1, "0123", 0, 2);
     e.EliminateCandidates();
-    const std::vector<std::int32_t> list = EligibleOf(e);
+    const std::vector<std::int32_t> list = EligibleIndices(e);
     const std::int32_t expected = MinimaxChoice(e, list);
     std::atomic<int> faults{0};
     std::vector<std::thread> callers;
