@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstddef>
 
-#include "cpu_affinity.h"
-#include "minimax.h"
+#include "search/cpu_affinity.h"
+#include "search/minimax.h"
 
 namespace zembra::bench {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine_host.h"
-#include "game_engine.h"
+#include "game/engine_host.h"
+#include "game/game_engine.h"
 #include "silent_host.h"
 
 namespace zembra::bench {

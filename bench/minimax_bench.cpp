@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "block_scorer.h"
-#include "candidate_planes.h"
-#include "fast_minimax.h"
-#include "guess_symmetry.h"
+#include "search/block_scorer.h"
+#include "search/candidate_planes.h"
+#include "search/fast_minimax.h"
+#include "search/guess_symmetry.h"
 #include "previous_fast_minimax.h"
-#include "shared_best.h"
+#include "search/shared_best.h"
 
 namespace zembra::bench {
 namespace {

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "candidate_planes.h"
-#include "shared_best.h"
+#include "search/candidate_planes.h"
+#include "search/shared_best.h"
 
 namespace zembra::bench::previous {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <span>
 
-#include "candidate_planes.h"
-#include "game_engine.h"
-#include "pattern.h"
-#include "shared_best.h"
+#include "search/candidate_planes.h"
+#include "game/game_engine.h"
+#include "game/pattern.h"
+#include "search/shared_best.h"
 
 namespace zembra::bench::previous {
 

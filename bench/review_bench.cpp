@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "random.h"
-#include "score_review.h"
+#include "game/random.h"
+#include "reviews/score_review.h"
 
 namespace zembra::bench {
 namespace {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <thread>
 
-#include "engine_host.h"
-#include "game_engine.h"
+#include "game/engine_host.h"
+#include "game/game_engine.h"
 #include "self_play.h"
 #include "silent_host.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "combo_set.h"
+#include "enumerator/combo_set.h"
 
 namespace zembra::bench {
 namespace {

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "combo_set.h"
+#include "enumerator/combo_set.h"
 
 namespace {
 

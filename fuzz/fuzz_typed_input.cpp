@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fake_host.h"
-#include "typed_input.h"
+#include "game/typed_input.h"
 
 namespace {
 

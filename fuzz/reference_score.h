@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "pattern.h"
+#include "game/pattern.h"
 
 namespace zembra::fuzz {
 

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "pattern.h"
+#include "game/pattern.h"
 
 class QEventLoop;
 class QSpinBox;

@@ -8,7 +8,7 @@
 #include "game_control.h"
 #include "guess_board.h"
 #include "main_window.h"
-#include "score_review.h"
+#include "reviews/score_review.h"
 
 namespace zembra::ui {
 

@@ -11,7 +11,7 @@
 #include "main_window.h"
 #include "message_boxes.h"
 #include "pattern_dialog.h"
-#include "random.h"
+#include "game/random.h"
 #include "radio_group.h"
 
 namespace zembra::ui {

@@ -13,7 +13,7 @@
 #include "main_window.h"
 #include "message_boxes.h"
 #include "radio_group.h"
-#include "typed_input.h"
+#include "game/typed_input.h"
 
 namespace zembra::ui {
 

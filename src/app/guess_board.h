@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "pattern.h"
+#include "game/pattern.h"
 
 class QLabel;
 class QLineEdit;

@@ -12,7 +12,7 @@
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "pattern_dialog.h"
-#include "random.h"
+#include "game/random.h"
 
 namespace {
 // The icon of every window: the rendered sizes of the launcher's icon,

@@ -21,7 +21,7 @@
 #include "guess_board.h"
 #include "message_boxes.h"
 #include "radio_group.h"
-#include "random.h"
+#include "game/random.h"
 
 namespace zembra::ui {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine_host.h"
-#include "game_engine.h"
+#include "game/engine_host.h"
+#include "game/game_engine.h"
 
 class QCheckBox;
 class QFrame;

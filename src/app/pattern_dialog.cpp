@@ -16,7 +16,7 @@
 #include "design_units.h"
 #include "dialog_layout.h"
 #include "message_boxes.h"
-#include "typed_input.h"
+#include "game/typed_input.h"
 
 namespace zembra::ui {
 

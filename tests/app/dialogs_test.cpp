@@ -17,8 +17,8 @@
 
 #include "arrow_icon.h"
 #include "design_units.h"
-#include "engine_host.h"
-#include "game_engine.h"
+#include "game/engine_host.h"
+#include "game/game_engine.h"
 #include "hider_options_dialog.h"
 #include "message_boxes.h"
 #include "pattern_dialog.h"

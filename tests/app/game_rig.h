@@ -17,7 +17,7 @@
 #include "message_boxes.h"
 #include "pattern_dialog.h"
 #include "radio_group.h"
-#include "random.h"
+#include "game/random.h"
 #include "scripted_user.h"
 
 namespace zembra::ui::testing {

@@ -12,7 +12,7 @@
 
 #include "guess_board.h"
 #include "main_window.h"
-#include "random.h"
+#include "game/random.h"
 #include "scripted_user.h"
 
 namespace zembra::ui {

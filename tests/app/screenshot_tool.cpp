@@ -24,7 +24,7 @@
 #include "main_window.h"
 #include "pattern_dialog.h"
 #include "radio_group.h"
-#include "random.h"
+#include "game/random.h"
 #include "screenshot_score_review.h"
 #include "scripted_user.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "message_boxes.h"
-#include "pattern.h"
+#include "game/pattern.h"
 
 namespace zembra::ui {
 

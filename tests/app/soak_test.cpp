@@ -10,7 +10,7 @@
 
 #include "design_units.h"
 #include "game_rig.h"
-#include "random.h"
+#include "game/random.h"
 
 using namespace zembra;
 using namespace zembra::ui;

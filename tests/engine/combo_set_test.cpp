@@ -1,4 +1,4 @@
-#include "combo_set.h"
+#include "enumerator/combo_set.h"
 
 #include <gtest/gtest.h>
 

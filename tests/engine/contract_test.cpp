@@ -12,9 +12,9 @@
 #include <tuple>
 #include <vector>
 
-#include "engine_contract.h"
+#include "game/engine_contract.h"
 #include "fake_host.h"
-#include "typed_input.h"
+#include "game/typed_input.h"
 
 namespace zembra::test {
 namespace {

@@ -2,7 +2,7 @@
 // may run on: narrowed to one processor (as taskset or a container's CPU set
 // narrows it), the count and a new engine's WorkerThreads are 1.
 
-#include "cpu_affinity.h"
+#include "search/cpu_affinity.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>

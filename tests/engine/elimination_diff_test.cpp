@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fake_host.h"
-#include "score_code.h"
+#include "game/score_code.h"
 
 namespace zembra::test {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fake_host.h"
-#include "minimax.h"
-#include "random.h"
+#include "search/minimax.h"
+#include "game/random.h"
 
 namespace zembra::test {
 namespace {

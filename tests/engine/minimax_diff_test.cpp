@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "fake_host.h"
-#include "fast_minimax.h"
-#include "minimax.h"
-#include "random.h"
+#include "search/fast_minimax.h"
+#include "search/minimax.h"
+#include "game/random.h"
 #include "self_play.h"
 #include "separate_counters.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fake_host.h"
-#include "fast_minimax.h"
+#include "search/fast_minimax.h"
 
 namespace zembra::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fake_host.h"
-#include "random.h"
+#include "game/random.h"
 
 namespace zembra::test {
 namespace {

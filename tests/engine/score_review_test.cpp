@@ -3,7 +3,7 @@
 // wrong score, on constructed cases of two and of three or more wrong
 // scores, and on random rows at every length.
 
-#include "score_review.h"
+#include "reviews/score_review.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fake_host.h"
-#include "random.h"
+#include "game/random.h"
 
 namespace zembra::test {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "checked_game.h"
 #include "fake_host.h"
-#include "random.h"
+#include "game/random.h"
 
 namespace zembra::test {
 namespace {

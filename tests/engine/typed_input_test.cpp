@@ -1,7 +1,7 @@
 // What the user types: guesses in a board row, the secret in the dialog, and
 // the look-up of a guess in the table.
 
-#include "typed_input.h"
+#include "game/typed_input.h"
 
 #include <gtest/gtest.h>
 

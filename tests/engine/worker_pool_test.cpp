@@ -3,7 +3,7 @@
 // system refuses threads or another caller holds the pool, and the strongest
 // level's choice stays the plain rule's in all those cases.
 
-#include "worker_pool.h"
+#include "search/worker_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "fake_host.h"
-#include "fast_minimax.h"
-#include "minimax.h"
+#include "search/fast_minimax.h"
+#include "search/minimax.h"
 
 namespace zembra::test {
 namespace {

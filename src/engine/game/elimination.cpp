@@ -1,0 +1,185 @@
+// Elimination of the candidates that a scored guess rules out, with the
+// progress hints: the surviving patterns and one status line.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "game/game_engine.h"
+#include "game/score_code.h"
+
+namespace zembra {
+
+namespace {
+
+// The hint list shows at most this many surviving patterns.
+constexpr std::int32_t HintLineLimit = 1000;
+
+// Marks a slot of the candidate's copy as used; no digit has this value.
+constexpr std::uint8_t UsedSlot = 255;
+
+// The weak rule of level 1: at most B digits in place and at least B + C
+// common digits, exact for a guess scored 0/0 and for a guess of one repeated
+// digit.
+bool IsWeaklyConsistent(const TPattern& guess, TPattern candidate, std::int32_t bulls,
+                        std::int32_t total, std::int32_t length) {
+    const auto first = guess.begin();
+    const auto last = first + length;
+    const auto candidateLast = candidate.begin() + length;
+    bool answer = true;
+    if (total == 0) {
+        for (auto it = first; it != last; ++it) {
+            if (std::find(candidate.begin(), candidateLast, *it) != candidateLast) answer = false;
+        }
+    }
+    if (answer && std::all_of(first, last, [&](std::uint8_t d) { return d == guess[0]; })) {
+        if (std::count(candidate.begin(), candidateLast, guess[0]) != total) answer = false;
+    }
+    std::int32_t inPlace = 0;
+    std::int32_t common = 0;
+    for (std::int32_t i = 0; i < length; ++i) {
+        if (guess[i] == candidate[i]) ++inPlace;
+    }
+    for (std::int32_t i = 0; i < length; ++i) {
+        const auto used = std::find(candidate.begin(), candidateLast, guess[i]);
+        if (used != candidateLast) {
+            *used = UsedSlot;
+            ++common;
+        }
+    }
+    if (inPlace > bulls || common < total) answer = false;
+    return answer;
+}
+
+// The exact rule for one scored guess, by word encodings: keeps exactly the
+// entries whose score against the guess is the row's.
+template <int Length>
+class TExactRule {
+public:
+    explicit TExactRule(const TPattern& guess, const TGuessRow& row)
+        : guess_(EncodeScore<Length>(guess)),
+          mismatches_(std::int64_t{Length} - row.Bulls),
+          common_(std::int64_t{row.Bulls} + row.Cows) {}
+
+    bool Keeps(const TPattern& candidate) const {
+        const TScoreCode code = EncodeScore<Length>(candidate);
+        // Both tests are always made: no branch on the first one.
+        const unsigned placed = Mismatches(code.Digits, guess_.Digits) == mismatches_;
+        const unsigned shared = CommonDigits(code.Counts, guess_.Counts) == common_;
+        return (placed & shared) != 0;
+    }
+
+private:
+    TScoreCode guess_;
+    std::int64_t mismatches_;  // wide: a typed score may be any number
+    std::int64_t common_;
+};
+
+// Calls visit(rule) with the exact rule of the pattern length.
+template <typename Visit>
+void WithExactRule(std::int32_t length, const TPattern& guess, const TGuessRow& row, Visit&& visit) {
+    switch (length) {
+        case 3: visit(TExactRule<3>(guess, row)); break;
+        case 4: visit(TExactRule<4>(guess, row)); break;
+        case 5: visit(TExactRule<5>(guess, row)); break;
+        default: visit(TExactRule<6>(guess, row)); break;
+    }
+}
+
+}  // namespace
+
+bool TGameEngine::IsConsistent(const TGuessRow& row, std::int32_t i) const {
+    RequireTable("IsConsistent");
+    RequireScore("IsConsistent", row);
+    RequireIndex("IsConsistent", "entry", i);
+    return Consistent(row, i);
+}
+
+bool TGameEngine::Consistent(const TGuessRow& row, std::int32_t i) const {
+    const TPattern& guess = Candidates[static_cast<std::size_t>(row.CandidateIndex)].Digits;
+    if (IQLevel == 1) {
+        return IsWeaklyConsistent(guess, Candidates[static_cast<std::size_t>(i)].Digits, row.Bulls,
+                                  row.Bulls + row.Cows, PatternLength);
+    }
+    if (Candidates[static_cast<std::size_t>(i)].Eligible == 0) return false;
+    TGuessRow work{i, -1, -1};
+    ScorePattern(guess, work);
+    return work.Bulls == row.Bulls && work.Cows == row.Cows;
+}
+
+// One pass in table order: strikes out the eligible entries that `keeps`
+// rejects and lists the first survivors as hints. Remaining becomes the
+// number of survivors counted here; the result is the number of entries that
+// were eligible when the pass reached them.
+template <typename Keeps>
+std::int32_t TGameEngine::SweepTable(bool hints, Keeps&& keeps) {
+    std::int32_t shown = 0;
+    std::int32_t before = 0;
+    std::int32_t kept = 0;
+    for (std::int32_t i = 0; i < TableSize; ++i) {
+        TCandidate& entry = Candidates[static_cast<std::size_t>(i)];
+        if (entry.Eligible != 0) {
+            // No branch on the rule's answer: survivors are few and scattered.
+            const bool stays = keeps(i);
+            entry.Eligible = stays ? 1 : 0;
+            kept += stays ? 1 : 0;
+            ++before;
+        }
+        if (hints && shown < HintLineLimit && entry.Eligible != 0) {
+            host_.AddCandidateLine(PatternToText(entry.Digits));
+            ++shown;
+        }
+    }
+    Remaining = kept;
+    return before;
+}
+
+// The eligible entries of the table.
+std::int32_t TGameEngine::CountEligible() const {
+    std::int32_t count = 0;
+    for (std::int32_t i = 0; i < TableSize; ++i) {
+        count += Candidates[static_cast<std::size_t>(i)].Eligible != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// Applies the latest guess, Guesses[GuessCount]. The hint switch is read once
+// per call: nothing can change it while the pass runs. Remaining is taken
+// from the flags, never from its own value, so that a count out of step with
+// them cannot size the work list wrongly.
+void TGameEngine::EliminateCandidates() {
+    RequireLatestGuess("EliminateCandidates", BoardRowCount);
+    const bool hints = host_.HintsOn();
+    host_.ClearCandidateList();
+    // Every scored guess narrows the candidates, the first of a game included,
+    // so that no score the user gave is left unused. Before the first guess
+    // there is nothing to apply.
+    if (GuessCount >= 1) {
+        const TGuessRow& latest = Guesses[static_cast<std::size_t>(GuessCount)];
+        TCandidate& own = Candidates[static_cast<std::size_t>(latest.CandidateIndex)];
+        const std::int32_t ownStruck = own.Eligible != 0 ? 1 : 0;
+        own.Eligible = 0;
+        std::int32_t before = 0;
+        if (IQLevel == 1 || LiteralReference) {
+            before = SweepTable(hints, [&](std::int32_t i) { return Consistent(latest, i); });
+        } else {
+            const TPattern& guess = own.Digits;
+            WithExactRule(PatternLength, guess, latest, [&](const auto& rule) {
+                before = SweepTable(hints, [&](std::int32_t i) {
+                    return rule.Keeps(Candidates[static_cast<std::size_t>(i)].Digits);
+                });
+            });
+        }
+        PrevRemaining = before + ownStruck;
+    } else {
+        Remaining = CountEligible();
+        PrevRemaining = Remaining;
+    }
+    EligibleList.resize(static_cast<std::size_t>(PrevRemaining));
+    if (hints) {
+        host_.AddStatusLine("Possibles down from " + std::to_string(PrevRemaining) + " to " +
+                            std::to_string(Remaining));
+    }
+}
+
+}  // namespace zembra

@@ -1,0 +1,155 @@
+#pragma once
+// The game engine: settings that follow the pattern length, the candidate
+// table, elimination with progress hints, and the computer's guess choice.
+// It knows nothing of widgets; what it needs of the window comes through
+// TEngineHost.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/cpu_affinity.h"
+#include "game/engine_contract.h"
+#include "game/engine_host.h"
+#include "game/pattern.h"
+
+namespace zembra {
+
+// The feedback address named in the "No eligle patterns left" message.
+inline constexpr std::string_view FeedbackEmail = "feedback@zembra.example";
+
+class TGameEngine {
+public:
+    explicit TGameEngine(TEngineHost& host);
+
+    // ---- Settings (follow the pattern length) ----
+    std::int32_t PatternLength = 4;
+    std::int32_t DigitCount = 10;
+    std::int32_t CandidateCount = 10000;
+    std::int32_t MaxGuesses = 12;
+
+    // ---- Candidate table ----
+    std::vector<TCandidate> Candidates;
+    std::int32_t TableSize = 0;
+    std::int32_t Remaining = 0;
+    std::vector<std::int32_t> OpeningList;
+    std::int32_t OpeningCount = 0;
+
+    // ---- Guesses: rows 1 to 30 (index 0 unused) ----
+    std::array<TGuessRow, BoardRowCount + 1> Guesses{};
+    std::int32_t GuessCount = 0;
+
+    // ---- Game state ----
+    std::int32_t IQLevel = 0;  // 0 user seeks; 1, 2, 3 computer strengths
+    TGameOutcome Outcome = goPlaying;
+    TPattern Target{};  // all zeros until the first secret is set
+
+    // ---- Work state of the elimination and the guess choice ----
+    std::vector<std::int32_t> EligibleList;
+    std::int32_t PrevRemaining = 0;
+
+    // ---- Speed ----
+    // Threads the strongest level's choice may use, the caller's own
+    // included; at least one is always used. Lower it to leave cores free.
+    // By default the processors the process may run on.
+    std::int32_t WorkerThreads = UsableCores();
+    // The plain rules, for measurements and cross-checks: the elimination
+    // scores every entry with ScorePattern and the strongest level uses
+    // MinimaxChoice. Both ways give the same candidates and the same guesses.
+    bool LiteralReference = false;
+
+    // Every operation below states the terms it relies on. A call outside
+    // them is refused with TEngineContractError (engine_contract.h) before
+    // anything changes: the engine's fields, the table and the host's
+    // displays stay exactly as they were. The game keeps every term, so it
+    // never meets a refusal. Terms shared by several operations:
+    //   length:  MinPatternLength <= PatternLength <= MaxPatternLength (3 to 6).
+    //   table:   the length, and 0 <= TableSize <= Candidates.size(); the
+    //            table is the first TableSize entries.
+    //   index:   0 <= i < TableSize.
+    //   score:   the row's CandidateIndex is an index, and 0 <= Bulls <=
+    //            PatternLength, 0 <= Cows <= PatternLength. A pair no pattern
+    //            can score (3 bulls and 3 cows at 4 digits) is a score: it
+    //            leaves no candidate.
+
+    // The engine's part of a length change: PatternLength, DigitCount,
+    // CandidateCount (10^n), the table's size and MaxGuesses.
+    // Terms: 3 <= n <= 6.
+    void ApplyPatternLength(std::int32_t n);
+
+    // ---- Patterns and scoring ----
+    // Terms: length.
+    std::string PatternToText(const TPattern& pattern) const;
+    // Text as UTF-16 code units (what the window's edit boxes hold). A text of
+    // exactly PatternLength characters fills the first slots, any character
+    // other than an ASCII digit giving a slot that IsValidPattern rejects;
+    // any other length zeroes the first PatternLength slots.
+    // Terms: length.
+    void TextToPattern(std::u16string_view text, TPattern& pattern) const;
+    void TextToPattern(std::string_view text, TPattern& pattern) const;
+    // Terms: length.
+    bool IsValidPattern(const TPattern& pattern) const;
+    // Scores pattern against Candidates[row.CandidateIndex] into row.Bulls/Cows.
+    // Terms: table; row.CandidateIndex is an index.
+    void ScorePattern(const TPattern& pattern, TGuessRow& row) const;
+    // A random pattern valid under the repeat rule of this moment.
+    // Terms: length.
+    void MakeRandomPattern(TPattern& pattern) const;
+
+    // ---- Candidate table ----
+    // Terms: length; CandidateCount is 10^PatternLength (as ApplyPatternLength
+    // leaves it) or, without repeats, the number of patterns with distinct
+    // digits (as a build without repeats leaves it).
+    void BuildCandidates(std::int32_t& size);
+
+    // ---- Elimination ----
+    // Terms: table; row is a score; i is an index.
+    bool IsConsistent(const TGuessRow& row, std::int32_t i) const;
+    // Applies the latest guess, Guesses[GuessCount].
+    // Terms: table; 0 <= GuessCount <= BoardRowCount; from GuessCount 1 on,
+    // the latest row is a score. Remaining is not trusted: it is recounted
+    // from the Eligible flags of the table, and PrevRemaining is that count.
+    void EliminateCandidates();
+
+    // ---- Guess choice ----
+    // Terms: table; 1 <= CandidateCount <= TableSize; at level 3,
+    // 0 <= OpeningCount <= OpeningList.size() and every listed entry an index.
+    void ChooseFirstGuess();
+    // Terms: those of EliminateCandidates, and a free row for the guess:
+    // 0 <= GuessCount < BoardRowCount. Remaining is recounted as there.
+    void ChooseNextGuess();
+
+    TEngineHost& Host() const { return host_; }
+
+private:
+    // Appends candidate c as the next guess, not yet scored (Bulls and Cows -1).
+    // ChooseNextGuess has made sure that a row is free.
+    void AddCandidate(std::int32_t c);
+    // The lowest eligible index; the table holds at least one eligible entry.
+    std::int32_t FirstEligible() const;
+    // A random entry if it is still eligible, otherwise the first eligible one.
+    std::int32_t RandomEligible() const;
+    // Lists the eligible indices in EligibleList and picks by minimax.
+    std::int32_t MinimaxEligible();
+    template <typename Keeps>
+    std::int32_t SweepTable(bool hints, Keeps&& keeps);
+    std::int32_t CountEligible() const;
+    std::string NoEligibleMessage() const;
+    // IsConsistent without its checks, for the elimination's sweep.
+    bool Consistent(const TGuessRow& row, std::int32_t i) const;
+
+    // The checks behind the terms above; each refuses `operation` with
+    // TEngineContractError when its term does not hold.
+    void RequireLength(const char* operation) const;
+    void RequireTable(const char* operation) const;
+    void RequireIndex(const char* operation, const char* what, std::int32_t i) const;
+    void RequireScore(const char* operation, const TGuessRow& row) const;
+    // The terms of EliminateCandidates, with GuessCount at most `lastCount`.
+    void RequireLatestGuess(const char* operation, std::int32_t lastCount) const;
+
+    TEngineHost& host_;
+};
+
+}  // namespace zembra

@@ -1,0 +1,113 @@
+// The computer's guesses: the first one of a game, and every later one after
+// the elimination of the latest scored guess.
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "search/fast_minimax.h"
+#include "game/game_engine.h"
+#include "search/minimax.h"
+#include "game/random.h"
+
+namespace zembra {
+
+namespace {
+
+// At 6 digits the random rule stays in force while more than this many
+// candidates remain, which bounds the minimax to 2000 x 2000 scores.
+constexpr std::int32_t SixDigitRandomLimit = 2000;
+
+}  // namespace
+
+void TGameEngine::AddCandidate(std::int32_t c) {
+    ++GuessCount;
+    TGuessRow& row = Guesses[static_cast<std::size_t>(GuessCount)];
+    row.CandidateIndex = c;
+    row.Bulls = -1;
+    row.Cows = -1;
+}
+
+std::int32_t TGameEngine::FirstEligible() const {
+    std::int32_t i = 0;
+    while (i < TableSize && Candidates[static_cast<std::size_t>(i)].Eligible == 0) ++i;
+    return i;
+}
+
+std::int32_t TGameEngine::RandomEligible() const {
+    const std::int32_t c = Random(TableSize);
+    return Candidates[static_cast<std::size_t>(c)].Eligible != 0 ? c : FirstEligible();
+}
+
+// EligibleList holds as many entries as were eligible before the latest
+// elimination, counted from the flags, so the survivors always fit.
+std::int32_t TGameEngine::MinimaxEligible() {
+    std::size_t n = 0;
+    for (std::int32_t i = 0; i < TableSize; ++i) {
+        if (Candidates[static_cast<std::size_t>(i)].Eligible != 0) EligibleList[n++] = i;
+    }
+    const std::span<const std::int32_t> eligible(EligibleList.data(), n);
+    if (LiteralReference) return MinimaxChoice(*this, eligible);
+    return FastMinimaxChoice(*this, eligible, MinimaxThreadsFor(n, WorkerThreads));
+}
+
+std::string TGameEngine::NoEligibleMessage() const {
+    return std::string("No eligle patterns left.  Either incorrect score was entered or\n"
+                       "you have found a program bug.  Review the scores entered from the\n"
+                       "results display. If all OK, please copy the entire result display, \n"
+                       "paste it into an email, and send it with the target secret pattern\n"
+                       "to ") +
+           std::string(FeedbackEmail);
+}
+
+void TGameEngine::ChooseFirstGuess() {
+    static constexpr const char* operation = "ChooseFirstGuess";
+    RequireTable(operation);
+    if (CandidateCount < 1 || CandidateCount > TableSize) {
+        throw TEngineContractError(operation, "CandidateCount " + std::to_string(CandidateCount) +
+                                                  " is outside 1 to TableSize " +
+                                                  std::to_string(TableSize));
+    }
+    if (IQLevel == 3) {
+        if (OpeningCount < 0 || static_cast<std::size_t>(OpeningCount) > OpeningList.size()) {
+            throw TEngineContractError(operation, "OpeningCount " + std::to_string(OpeningCount) +
+                                                      " is outside 0 to the " +
+                                                      std::to_string(OpeningList.size()) +
+                                                      " entries of OpeningList");
+        }
+        for (std::int32_t k = 0; k < OpeningCount; ++k) {
+            RequireIndex(operation, "opening entry", OpeningList[static_cast<std::size_t>(k)]);
+        }
+    }
+    GuessCount = 1;
+    TGuessRow& row = Guesses[1];
+    if (IQLevel == 3 && OpeningCount > 0) {
+        row.CandidateIndex = OpeningList[static_cast<std::size_t>(Random(OpeningCount))];
+    } else {
+        row.CandidateIndex = Random(CandidateCount);
+    }
+}
+
+// On the path without candidates the cursor stays busy: the game control
+// restores it when it ends the game.
+void TGameEngine::ChooseNextGuess() {
+    RequireLatestGuess("ChooseNextGuess", BoardRowCount - 1);
+    host_.SetBusyCursor(true);
+    host_.ClearCandidateList();
+    EliminateCandidates();
+    if (Remaining == 0) {
+        host_.ShowMessage(NoEligibleMessage());
+        Outcome = goBadScoring;
+        return;
+    }
+    if (GuessCount <= 1 || (PatternLength > 5 && Remaining > SixDigitRandomLimit)) {
+        AddCandidate(RandomEligible());
+    } else if (IQLevel != 3) {
+        AddCandidate(FirstEligible());
+    } else {
+        AddCandidate(MinimaxEligible());
+    }
+    host_.SetBusyCursor(false);
+}
+
+}  // namespace zembra

@@ -1,0 +1,169 @@
+// Patterns and their scoring, and the settings that follow the pattern length.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "game/game_engine.h"
+#include "game/random.h"
+
+namespace zembra {
+
+namespace {
+
+// The slot of a typed character that is not an ASCII digit. Any value above 9
+// makes IsValidPattern reject the pattern.
+constexpr std::uint8_t NonDigitSlot = 255;
+
+// Marks a slot of a scoring copy as paired; no digit has this value.
+constexpr std::uint8_t PairedSlot = 255;
+
+template <typename CodeUnit>
+void FillPattern(std::basic_string_view<CodeUnit> text, std::int32_t length, TPattern& pattern) {
+    const auto slots = static_cast<std::size_t>(length);
+    if (text.size() != slots) {
+        std::fill_n(pattern.begin(), slots, std::uint8_t{0});
+        return;
+    }
+    // Only the ten ASCII digits give digits: a character code minus 48 kept
+    // in a byte would wrap, and some other characters would pass as digits.
+    for (std::size_t i = 0; i < slots; ++i) {
+        const CodeUnit ch = text[i];
+        const bool digit = ch >= CodeUnit('0') && ch <= CodeUnit('9');
+        pattern[i] = digit ? static_cast<std::uint8_t>(ch - CodeUnit('0')) : NonDigitSlot;
+    }
+}
+
+bool PlayableLength(std::int32_t n) { return n >= MinPatternLength && n <= MaxPatternLength; }
+
+[[noreturn]] void Refuse(const char* operation, const std::string& term) {
+    throw TEngineContractError(operation, term);
+}
+
+}  // namespace
+
+void RequirePlayableLength(const char* operation, std::int32_t length) {
+    if (!PlayableLength(length)) {
+        Refuse(operation, "PatternLength " + std::to_string(length) + " is outside 3 to 6");
+    }
+}
+
+void TGameEngine::RequireLength(const char* operation) const {
+    RequirePlayableLength(operation, PatternLength);
+}
+
+void TGameEngine::RequireTable(const char* operation) const {
+    RequireLength(operation);
+    if (TableSize < 0 || static_cast<std::size_t>(TableSize) > Candidates.size()) {
+        Refuse(operation, "TableSize " + std::to_string(TableSize) + " is outside 0 to the " +
+                              std::to_string(Candidates.size()) + " entries held");
+    }
+}
+
+void TGameEngine::RequireIndex(const char* operation, const char* what, std::int32_t i) const {
+    if (i < 0 || i >= TableSize) {
+        Refuse(operation, std::string(what) + " " + std::to_string(i) +
+                              " is outside the table (0 to " + std::to_string(TableSize - 1) + ")");
+    }
+}
+
+void TGameEngine::RequireScore(const char* operation, const TGuessRow& row) const {
+    RequireIndex(operation, "CandidateIndex", row.CandidateIndex);
+    const auto inRange = [&](std::int32_t n) { return n >= 0 && n <= PatternLength; };
+    if (!inRange(row.Bulls) || !inRange(row.Cows)) {
+        Refuse(operation, "score " + std::to_string(row.Bulls) + " bulls, " +
+                              std::to_string(row.Cows) + " cows is outside 0 to " +
+                              std::to_string(PatternLength));
+    }
+}
+
+void TGameEngine::RequireLatestGuess(const char* operation, std::int32_t lastCount) const {
+    RequireTable(operation);
+    if (GuessCount < 0 || GuessCount > lastCount) {
+        Refuse(operation, "GuessCount " + std::to_string(GuessCount) + " is outside 0 to " +
+                              std::to_string(lastCount));
+    }
+    if (GuessCount >= 1) RequireScore(operation, Guesses[static_cast<std::size_t>(GuessCount)]);
+}
+
+TGameEngine::TGameEngine(TEngineHost& host) : host_(host) { ApplyPatternLength(PatternLength); }
+
+void TGameEngine::ApplyPatternLength(std::int32_t n) {
+    if (!PlayableLength(n)) {
+        Refuse("ApplyPatternLength", "length " + std::to_string(n) + " is outside 3 to 6");
+    }
+    PatternLength = n;
+    DigitCount = 10;
+    CandidateCount = 1;
+    for (std::int32_t i = 0; i < n; ++i) CandidateCount *= 10;
+    // The content is rebuilt at the next Start; until then it is not read.
+    Candidates.resize(static_cast<std::size_t>(CandidateCount));
+    MaxGuesses = (n - 3) * 4 + 8;
+}
+
+std::string TGameEngine::PatternToText(const TPattern& pattern) const {
+    RequireLength("PatternToText");
+    std::string text(static_cast<std::size_t>(PatternLength), '0');
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('0' + pattern[i]);
+    return text;
+}
+
+void TGameEngine::TextToPattern(std::u16string_view text, TPattern& pattern) const {
+    RequireLength("TextToPattern");
+    FillPattern(text, PatternLength, pattern);
+}
+
+void TGameEngine::TextToPattern(std::string_view text, TPattern& pattern) const {
+    RequireLength("TextToPattern");
+    FillPattern(text, PatternLength, pattern);
+}
+
+bool TGameEngine::IsValidPattern(const TPattern& pattern) const {
+    RequireLength("IsValidPattern");
+    const auto first = pattern.begin();
+    const auto last = first + PatternLength;
+    // A slot above 9 holds no digit (a typed non-digit): never valid, with or
+    // without repeats, so that no such slot reaches the table or the scoring.
+    if (std::any_of(first, last, [](std::uint8_t slot) { return slot > 9; })) return false;
+    if (host_.RepeatsAllowed()) return true;
+    std::array<std::int32_t, 10> counts{};
+    for (auto it = first; it != last; ++it) {
+        if (++counts[*it] > 1) return false;
+    }
+    return true;
+}
+
+void TGameEngine::ScorePattern(const TPattern& pattern, TGuessRow& row) const {
+    RequireTable("ScorePattern");
+    RequireIndex("ScorePattern", "CandidateIndex", row.CandidateIndex);
+    const TPattern& candidate = Candidates[static_cast<std::size_t>(row.CandidateIndex)].Digits;
+    TPattern unpaired = pattern;
+    std::int32_t bulls = 0;
+    std::int32_t common = 0;
+    for (std::int32_t i = 0; i < PatternLength; ++i) {
+        if (candidate[i] == pattern[i]) ++bulls;
+    }
+    // Each candidate digit pairs with the first unpaired equal digit of the
+    // pattern; the candidate's own positions are visited once each.
+    for (std::int32_t i = 0; i < PatternLength; ++i) {
+        for (std::int32_t j = 0; j < PatternLength; ++j) {
+            if (unpaired[j] == candidate[i]) {
+                unpaired[j] = PairedSlot;
+                ++common;
+                break;
+            }
+        }
+    }
+    row.Bulls = bulls;
+    row.Cows = common - bulls;
+}
+
+void TGameEngine::MakeRandomPattern(TPattern& pattern) const {
+    RequireLength("MakeRandomPattern");
+    std::fill(pattern.begin() + PatternLength, pattern.end(), std::uint8_t{0});
+    do {
+        for (std::int32_t i = 0; i < PatternLength; ++i) pattern[i] = static_cast<std::uint8_t>(Random(10));
+    } while (!IsValidPattern(pattern));
+}
+
+}  // namespace zembra

@@ -1,0 +1,39 @@
+#pragma once
+// The rules for what the user types: a guess in a board row and a secret in
+// the secret-pattern dialog. Texts are UTF-16 code units, as the window's
+// edit boxes hold them.
+
+#include <cstdint>
+#include <string_view>
+
+#include "game/game_engine.h"
+#include "game/pattern.h"
+
+namespace zembra {
+
+// Every function here that takes an engine reads its PatternLength: outside
+// 3 to 6 the call is refused with TEngineContractError and pattern is left
+// as it was.
+
+// The text without its leading and trailing blanks and control characters
+// (every code unit of 32 or less). The result views into text.
+std::u16string_view StripTypedGuess(std::u16string_view text);
+
+// A typed guess: the stripped text goes through TextToPattern into pattern
+// (written whatever the outcome). True when the stripped text has exactly
+// PatternLength characters and the pattern is valid under the repeat rule of
+// this moment; the pattern may still be missing from the table.
+bool ReadTypedGuess(const TGameEngine& engine, std::u16string_view text, TPattern& pattern);
+
+// A typed secret: at least PatternLength characters, the first PatternLength
+// of them ASCII digits, and a valid pattern under the repeat rule of this
+// moment; anything after them is ignored. The first PatternLength slots of
+// pattern are written only when those characters are all digits; the other
+// slots are left as they were.
+bool ReadSecretEntry(const TGameEngine& engine, std::u16string_view text, TPattern& pattern);
+
+// The index of the first table entry whose first PatternLength digits equal
+// those of pattern, or -1 when the table holds none.
+std::int32_t FindCandidate(const TGameEngine& engine, const TPattern& pattern);
+
+}  // namespace zembra

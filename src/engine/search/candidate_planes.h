@@ -1,0 +1,44 @@
+#pragma once
+// A list of candidates laid out for scoring a whole block of them against one
+// guess at once: one byte plane per digit slot and one per digit value (how
+// often the value occurs), padded to whole blocks. The entries are spread
+// over the planes in an order unrelated to the table's, so that the counters
+// of a partial scan grow in proportion to their final values.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "game/game_engine.h"
+
+namespace zembra {
+
+// Candidates scored together in one step; a multiple of every vector width.
+inline constexpr std::size_t PlaneBlock = 32;
+
+// The digit of a padding entry: it equals no digit, and its counts are all 0,
+// so a padding entry always scores 0 bulls and 0 common digits.
+inline constexpr std::uint8_t PaddingDigit = 0xFF;
+
+class TCandidatePlanes {
+public:
+    TCandidatePlanes(const TGameEngine& engine, std::span<const std::int32_t> list);
+
+    std::int32_t Length() const { return length_; }
+    // Entries including the padding; a multiple of PlaneBlock.
+    std::size_t Padded() const { return padded_; }
+    std::int32_t PaddingCount() const { return static_cast<std::int32_t>(padded_ - count_); }
+    const std::uint8_t* DigitPlane(int slot) const { return &planes_[static_cast<std::size_t>(slot) * padded_]; }
+    const std::uint8_t* CountPlane(int digit) const {
+        return &planes_[(static_cast<std::size_t>(length_) + static_cast<std::size_t>(digit)) * padded_];
+    }
+
+private:
+    std::int32_t length_;
+    std::size_t count_;
+    std::size_t padded_;
+    std::vector<std::uint8_t> planes_;  // length_ digit planes, then 10 count planes
+};
+
+}  // namespace zembra

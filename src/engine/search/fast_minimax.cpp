@@ -1,0 +1,191 @@
+#include "search/fast_minimax.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "search/block_scorer.h"
+#include "search/candidate_planes.h"
+#include "search/guess_symmetry.h"
+#include "search/shared_best.h"
+#include "search/worker_pool.h"
+
+namespace zembra {
+
+namespace {
+
+// Score pairs per thread worth waking a helper for (rounded): about 20 us of
+// scoring. A second thread then starts from about 310 candidates and a third
+// from about 400 (measured on 4- to 6-digit lists with parked helpers, a
+// second thread pays from about 200 to 300 candidates, a third from 400).
+constexpr std::size_t PairsPerThread = std::size_t{1} << 16;
+
+// Apart from each other's cache lines, so that a thread taking guesses from
+// its own share does not slow the others down.
+constexpr std::size_t LineSize = 64;
+
+// The guesses of one thread: of the guesses to score, the thread's index and
+// every one a whole number of shares on from it. Taken one at a time by the thread, and by the
+// others once theirs are done.
+struct alignas(LineSize) TShare {
+    std::atomic<std::size_t> Taken{0};
+};
+
+// One choice, run by the caller's thread and its helpers together. The two
+// preparations do not depend on each other: the guesses to score (the
+// symmetry search, the longer one, taken first and so as a rule by the
+// caller) and the planes (taken by a helper when one is awake by then). Each
+// thread takes what is left of them, waits until both are done and scores
+// its share of the guesses, then helps with the others' shares.
+class TChoiceWork {
+  public:
+    TChoiceWork(const TGameEngine& engine, std::span<const std::int32_t> eligible,
+                std::int32_t threads, bool bySymmetry)
+        : engine_(engine),
+          eligible_(eligible),
+          threads_(threads),
+          bySymmetry_(bySymmetry),
+          // No counter exceeds the list's size.
+          best_(static_cast<std::uint32_t>(eligible.size()) + 1) {}
+
+    void Run(std::int32_t thread) {
+        for (;;) {
+            const int task = nextTask_.fetch_add(1, std::memory_order_relaxed);
+            if (task >= TaskCount) break;
+            try {
+                Prepare(task);
+            } catch (...) {
+                failed_.store(true, std::memory_order_relaxed);
+                Finished();
+                throw;
+            }
+            Finished();
+        }
+        // The preparations still running are run by live threads, which the
+        // pool never leaves waiting on a later part.
+        for (int done = tasksDone_.load(std::memory_order_acquire); done < TaskCount;
+             done = tasksDone_.load(std::memory_order_acquire)) {
+            tasksDone_.wait(done, std::memory_order_acquire);
+        }
+        if (failed_.load(std::memory_order_relaxed)) return;
+        const auto shares = shares_.size();
+        const auto own = static_cast<std::size_t>(thread);
+        if (own >= shares) return;
+        for (std::size_t k = 0; k < shares; ++k) ScanShare((own + k) % shares);
+    }
+
+    std::int32_t Choice() const { return eligible_[best_.Position()]; }
+
+  private:
+    static constexpr int TaskCount = 2;
+
+    void Prepare(int task) {
+        if (task == 0) {
+            ChooseGuesses();
+        } else {
+            planes_.emplace(engine_, eligible_);
+        }
+    }
+
+    void Finished() {
+        tasksDone_.fetch_add(1, std::memory_order_release);
+        tasksDone_.notify_all();
+    }
+
+    // The list positions to score, and the threads that score them.
+    void ChooseGuesses() {
+        std::int32_t threads = threads_;
+        if (bySymmetry_) {
+            if (const auto symmetry = FindListSymmetry(engine_, eligible_)) {
+                guesses_ = ClassLeaders(engine_, eligible_, *symmetry);
+                // The caller counted threads for every guess of the list;
+                // only the leaders are scored.
+                threads = std::min(
+                    threads, MinimaxThreadsForPairs(guesses_.size() * eligible_.size(), threads));
+            }
+        }
+        if (guesses_.empty()) {
+            guesses_.resize(eligible_.size());
+            for (std::size_t p = 0; p < guesses_.size(); ++p) {
+                guesses_[p] = static_cast<std::uint32_t>(p);
+            }
+        }
+        // No thread without a guess to take.
+        shares_ = std::vector<TShare>(
+            std::min(guesses_.size(), static_cast<std::size_t>(std::max(threads, 1))));
+    }
+
+    void ScanShare(std::size_t share) {
+        const std::size_t stride = shares_.size();
+        std::atomic<std::size_t>& taken = shares_[share].Taken;
+        for (;;) {
+            const std::size_t p = share + taken.fetch_add(1, std::memory_order_relaxed) * stride;
+            if (p >= guesses_.size()) return;
+            const std::uint32_t position = guesses_[p];
+            const TPattern& guess =
+                engine_.Candidates[static_cast<std::size_t>(eligible_[position])].Digits;
+            const std::int32_t largest = LargestCounterWithin(*planes_, guess, best_, position);
+            if (largest >= 0) best_.Offer(largest, position);
+        }
+    }
+
+    const TGameEngine& engine_;
+    std::span<const std::int32_t> eligible_;
+    const std::int32_t threads_;
+    const bool bySymmetry_;
+
+    std::atomic<int> nextTask_{0};
+    std::atomic<int> tasksDone_{0};
+    std::atomic<bool> failed_{false};
+    // Written by the preparations, read only once both are done.
+    std::vector<std::uint32_t> guesses_;
+    std::vector<TShare> shares_;
+    std::optional<TCandidatePlanes> planes_;
+
+    alignas(LineSize) TSharedBest best_;
+};
+
+std::int32_t ScanChoice(TWorkerPool& pool, const TGameEngine& engine,
+                        std::span<const std::int32_t> eligible, std::int32_t threads,
+                        bool bySymmetry) {
+    if (eligible.empty()) return -1;
+    threads = std::clamp<std::int32_t>(threads, 1, 1024);
+    // On the heap, where its cache-line alignment holds (a stack frame that a
+    // sanitizer moves aside need not keep it).
+    const auto work = std::make_unique<TChoiceWork>(engine, eligible, threads, bySymmetry);
+    pool.Run(threads, [&work](std::int32_t thread) { work->Run(thread); });
+    return work->Choice();
+}
+
+}  // namespace
+
+std::int32_t MinimaxThreadsForPairs(std::size_t pairs, std::int32_t cap) {
+    const std::size_t worth =
+        std::max<std::size_t>(1, (pairs + PairsPerThread / 2) / PairsPerThread);
+    return static_cast<std::int32_t>(
+        std::min<std::size_t>(worth, static_cast<std::size_t>(std::max(cap, 1))));
+}
+
+std::int32_t MinimaxThreadsFor(std::size_t n, std::int32_t cap) {
+    return MinimaxThreadsForPairs(n * n, cap);
+}
+
+std::int32_t FastMinimaxChoice(const TGameEngine& engine, std::span<const std::int32_t> eligible,
+                               std::int32_t threads) {
+    return ScanChoice(TWorkerPool::Shared(), engine, eligible, threads, true);
+}
+
+std::int32_t FastMinimaxChoice(TWorkerPool& pool, const TGameEngine& engine,
+                               std::span<const std::int32_t> eligible, std::int32_t threads) {
+    return ScanChoice(pool, engine, eligible, threads, true);
+}
+
+std::int32_t UnreducedMinimaxChoice(const TGameEngine& engine,
+                                    std::span<const std::int32_t> eligible, std::int32_t threads) {
+    return ScanChoice(TWorkerPool::Shared(), engine, eligible, threads, false);
+}
+
+}  // namespace zembra

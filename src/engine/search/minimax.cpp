@@ -1,0 +1,51 @@
+#include "search/minimax.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace zembra {
+
+namespace {
+
+// One counter per answer index: up to 6 bulls * 6 + 0 cows = 36.
+constexpr std::size_t CounterCount = 37;
+
+}  // namespace
+
+std::int32_t LargestCounter(const TGameEngine& engine, std::span<const std::int32_t> eligible,
+                            std::int32_t g) {
+    std::array<std::int32_t, CounterCount> counters{};
+    TGuessRow work{g, -1, -1};
+    for (const std::int32_t c : eligible) {
+        engine.ScorePattern(engine.Candidates[static_cast<std::size_t>(c)].Digits, work);
+        ++counters[static_cast<std::size_t>(work.Bulls * engine.PatternLength + work.Cows)];
+    }
+    return *std::max_element(counters.begin(), counters.end());
+}
+
+std::int32_t MinimaxChoice(const TGameEngine& engine, std::span<const std::int32_t> eligible,
+                           std::int32_t bound) {
+    std::int32_t best = -1;
+    std::int32_t bestMax = bound;
+    // A set can leave every candidate at or above the bound (59049 patterns
+    // of five digits with repeats left by 00000 scored 0/0): then the first
+    // candidate with the smallest largest counter is taken, so that a guess
+    // is always made.
+    std::int32_t fallback = -1;
+    std::int32_t fallbackMax = 0;
+    for (const std::int32_t g : eligible) {
+        const std::int32_t m = LargestCounter(engine, eligible, g);
+        if (m < bestMax) {
+            best = g;
+            bestMax = m;
+        }
+        if (fallback < 0 || m < fallbackMax) {
+            fallback = g;
+            fallbackMax = m;
+        }
+    }
+    return best >= 0 ? best : fallback;
+}
+
+}  // namespace zembra
