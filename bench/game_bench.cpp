@@ -44,8 +44,13 @@ void BM_GameLevel3(benchmark::State& state) {
     state.counters["literal_s"] = literal[length];
     state.counters["ratio"] = literal[length] / fast;
 }
-BENCHMARK(BM_GameLevel3)->ArgName("digits")->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GameLevel3)
+    ->ArgName("digits")
+    ->Arg(4)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace zembra::bench

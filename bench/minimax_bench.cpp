@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "previous_fast_minimax.h"
 #include "search/block_scorer.h"
 #include "search/candidate_planes.h"
 #include "search/fast_minimax.h"
 #include "search/guess_symmetry.h"
-#include "previous_fast_minimax.h"
 #include "search/shared_best.h"
 
 namespace zembra::bench {

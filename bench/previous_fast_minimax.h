@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
-#include "search/candidate_planes.h"
 #include "game/game_engine.h"
 #include "game/pattern.h"
+#include "search/candidate_planes.h"
 #include "search/shared_best.h"
 
 namespace zembra::bench::previous {

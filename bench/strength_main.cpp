@@ -25,7 +25,8 @@ constexpr const char* LevelNames[] = {"", "Not real dumb", "Pretty smart", "Smar
 int Option(int argc, char** argv, std::string_view name, int fallback) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg.substr(0, name.size()) == name) return std::max(1, std::atoi(argv[i] + name.size()));
+        if (arg.substr(0, name.size()) == name)
+            return std::max(1, std::atoi(argv[i] + name.size()));
     }
     return fallback;
 }
@@ -34,9 +35,10 @@ int Option(int argc, char** argv, std::string_view name, int fallback) {
 
 int main(int argc, char** argv) {
     const int step = Option(argc, argv, "--step=", 1);
-    const int threads = Option(argc, argv, "--threads=", static_cast<int>(std::thread::hardware_concurrency()));
-    std::printf("4 digits, 12 guesses, seed %llu, every %d%s secret\n\n", static_cast<unsigned long long>(Seed), step,
-                step == 1 ? "st" : "th");
+    const int threads =
+        Option(argc, argv, "--threads=", static_cast<int>(std::thread::hardware_concurrency()));
+    std::printf("4 digits, 12 guesses, seed %llu, every %d%s secret\n\n",
+                static_cast<unsigned long long>(Seed), step, step == 1 ? "st" : "th");
     std::printf("| Repeats | Level | Games | Average guesses | Largest | Lost |\n");
     std::printf("|---|---|---:|---:|---:|---:|\n");
     for (const bool repeats : {true, false}) {
@@ -49,8 +51,8 @@ int main(int argc, char** argv) {
             engine.ApplyPatternLength(4);
             const zembra::TStrengthTotals totals = zembra::MeasureStrength(engine, step, Seed);
             const auto games = static_cast<double>(totals.Games);
-            std::printf("| %s | %d \"%s\" | %lld | %.3f | %d | %.2f%% |\n", repeats ? "yes" : "no", level,
-                        LevelNames[level], static_cast<long long>(totals.Games),
+            std::printf("| %s | %d \"%s\" | %lld | %.3f | %d | %.2f%% |\n", repeats ? "yes" : "no",
+                        level, LevelNames[level], static_cast<long long>(totals.Games),
                         static_cast<double>(totals.Guesses) / games, totals.Largest,
                         100.0 * static_cast<double>(totals.Lost) / games);
             std::fflush(stdout);

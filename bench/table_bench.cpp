@@ -56,8 +56,13 @@ void BM_Eliminate(benchmark::State& state) {
     state.counters["literal_ms"] = plain * 1e3;
     state.counters["ratio"] = plain / fast;
 }
-BENCHMARK(BM_Eliminate)->ArgName("repeats")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Eliminate)
+    ->ArgName("repeats")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The table as the plain rule writes it: each entry the "%*.*d" text of its
 // index, or each arrangement of the enumerator, one fresh entry at a time.
@@ -67,7 +72,8 @@ void PlainBuild(std::vector<TCandidate>& table, std::int32_t length, bool repeat
         for (std::size_t i = 0; i < table.size(); ++i) {
             std::snprintf(text, sizeof text, "%*.*d", length, length, static_cast<int>(i));
             table[i] = TCandidate{};
-            for (std::int32_t j = 0; j < length; ++j) table[i].Digits[j] = static_cast<std::uint8_t>(text[j] - 48);
+            for (std::int32_t j = 0; j < length; ++j)
+                table[i].Digits[j] = static_cast<std::uint8_t>(text[j] - 48);
             table[i].Eligible = 1;
         }
         return;
@@ -77,7 +83,8 @@ void PlainBuild(std::vector<TCandidate>& table, std::int32_t length, bool repeat
     while (Combos.Advance()) {
         TCandidate& entry = table[size++];
         entry = TCandidate{};
-        for (std::int32_t j = 0; j < length; ++j) entry.Digits[j] = static_cast<std::uint8_t>(Combos.Chosen[j + 1] - 1);
+        for (std::int32_t j = 0; j < length; ++j)
+            entry.Digits[j] = static_cast<std::uint8_t>(Combos.Chosen[j + 1] - 1);
         entry.Eligible = 1;
     }
 }
@@ -100,8 +107,13 @@ void BM_BuildCandidates(benchmark::State& state) {
     state.counters["entries"] = engine.TableSize;
     state.counters["ratio"] = plain / fast;
 }
-BENCHMARK(BM_BuildCandidates)->ArgName("repeats")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BuildCandidates)
+    ->ArgName("repeats")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace zembra::bench

@@ -26,12 +26,12 @@
 #include <span>
 #include <vector>
 
-#include "game/engine_contract.h"
 #include "fake_host.h"
+#include "game/engine_contract.h"
+#include "game/random.h"
 #include "reference_score.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"
-#include "game/random.h"
 
 namespace {
 

@@ -35,7 +35,8 @@ bool TGameControl::SetUpComputerSeeks() {
     AutoScore = 0;
     e.Remaining = e.CandidateCount;
     f_.LogProgress(options.ScoringTypegrp->itemText(mode));
-    f_.LogProgress(QStringLiteral("IQ Level:") + options.Smartbox->itemText(options.Smartbox->itemIndex()));
+    f_.LogProgress(QStringLiteral("IQ Level:") +
+                   options.Smartbox->itemText(options.Smartbox->itemIndex()));
     if (mode == 0) {
         f_.ShowMessage(
             "You have chosen to keep to keep your number hidden.\n"

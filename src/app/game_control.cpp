@@ -12,8 +12,8 @@
 #include <QSpinBox>
 
 #include "guess_board.h"
-#include "main_window.h"
 #include "hider_options_dialog.h"
+#include "main_window.h"
 #include "message_boxes.h"
 #include "pattern_dialog.h"
 #include "radio_group.h"
@@ -115,8 +115,8 @@ void TGameControl::FormCloseQuery(bool& canClose) {
     if (!playing_) return;
     closing_ = true;
     TMessageBoxes::SetSuppressed(true);
-    for (QDialog* dialog : {static_cast<QDialog*>(f_.PatternDlg()),
-                            static_cast<QDialog*>(f_.GetHiderOptions())}) {
+    for (QDialog* dialog :
+         {static_cast<QDialog*>(f_.PatternDlg()), static_cast<QDialog*>(f_.GetHiderOptions())}) {
         if (dialog && dialog->isVisible()) dialog->reject();
     }
     WakeWait();

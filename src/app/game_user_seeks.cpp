@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "game/random.h"
 #include "game_control.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "pattern_dialog.h"
-#include "game/random.h"
 #include "radio_group.h"
 
 namespace zembra::ui {

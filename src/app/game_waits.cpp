@@ -8,12 +8,12 @@
 #include <QSpinBox>
 
 #include "design_units.h"
-#include "hider_options_dialog.h"
+#include "game/typed_input.h"
 #include "game_control.h"
+#include "hider_options_dialog.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "radio_group.h"
-#include "game/typed_input.h"
 
 namespace zembra::ui {
 
@@ -134,14 +134,17 @@ void TGameControl::ScoreBtnClick() {
         e.Guesses[g + 1].CandidateIndex = found;
         f_.Tag = 1;
         f_.ScoreBtn->hide();
-        f_.LogProgress(QStringLiteral("User guess: ") +
+        f_.LogProgress(
+            QStringLiteral("User guess: ") +
             QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size())));
         WakeWait();
         return;
     }
-    QString text = QStringLiteral("Enter %1 digits in boxes first \nthen click \"Score this guess\"\n")
-                       .arg(e.PatternLength);
-    if (!f_.RepeatsAllowed()) text += QStringLiteral("(Digits may NOT be repeated within your pattern)");
+    QString text =
+        QStringLiteral("Enter %1 digits in boxes first \nthen click \"Score this guess\"\n")
+            .arg(e.PatternLength);
+    if (!f_.RepeatsAllowed())
+        text += QStringLiteral("(Digits may NOT be repeated within your pattern)");
     TMessageBoxes::MessageDlgPos(&f_, text, f_.MessagePosition(20));
     RefocusGuessBox();
 }

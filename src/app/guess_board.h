@@ -18,7 +18,7 @@ namespace zembra::ui {
 class Tf;
 
 class TGuessBoard {
-  public:
+public:
     // The rows are built by the window's first SetPatternLength.
     explicit TGuessBoard(Tf& window);
 
@@ -55,7 +55,7 @@ class TGuessBoard {
     QLabel* BullsLabel(std::int32_t k) const;
     QLabel* CowsLabel(std::int32_t k) const;
 
-  private:
+private:
     void BuildRow(std::int32_t k, std::int32_t editHeight);
     QLabel* NewScoreLabel(const QLineEdit* edit, int left) const;
     static bool IsRow(std::int32_t k) { return k >= 1 && k <= BoardRowCount; }

@@ -14,7 +14,7 @@ class TRadioGroup;
 
 class TGetHiderOptions : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit TGetHiderOptions(QWidget* parent = nullptr);
 
     // Shows the dialog modally, centred on the screen. 1 (OK) by BitBtn2 or
@@ -31,10 +31,10 @@ class TGetHiderOptions : public QDialog {
     QPushButton* BitBtn1 = nullptr;  // Cancel
     QPushButton* BitBtn2 = nullptr;  // OK
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void CreateControls();
 
     bool outerSizeSet_ = false;

@@ -9,10 +9,10 @@
 #include <QSize>
 
 #include "design_units.h"
+#include "game/random.h"
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "pattern_dialog.h"
-#include "game/random.h"
 
 namespace {
 // The icon of every window: the rendered sizes of the launcher's icon,

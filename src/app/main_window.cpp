@@ -17,11 +17,11 @@
 #include <algorithm>
 
 #include "design_units.h"
+#include "game/random.h"
 #include "game_control.h"
 #include "guess_board.h"
 #include "message_boxes.h"
 #include "radio_group.h"
-#include "game/random.h"
 
 namespace zembra::ui {
 

@@ -41,7 +41,7 @@ inline constexpr const char* WebAddress = "https://www.zembra.example/";
 
 class Tf : public QMainWindow, public TEngineHost {
     Q_OBJECT
-  public:
+public:
     explicit Tf(QWidget* parent = nullptr);
     ~Tf() override;
 
@@ -122,7 +122,7 @@ class Tf : public QMainWindow, public TEngineHost {
     void SetBusyCursor(bool busy) override;
     void ShowMessage(const std::string& text) override;
 
-  public slots:
+public slots:
     void SizeGrpClick();
     void ShowPossiblesClick();
     void StaticText1Click();
@@ -131,12 +131,12 @@ class Tf : public QMainWindow, public TEngineHost {
     void ScoreBtnClick();
     void OKBtn2Click();
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;              // FormResize
     void closeEvent(QCloseEvent* event) override;                // FormCloseQuery
     bool eventFilter(QObject* watched, QEvent* event) override;  // guess1KeyPress
 
-  private:
+private:
     // Builds every control of the window from its layout table
     // (main_window_layout.cpp) and binds the control pointers.
     void CreateControls();

@@ -9,10 +9,10 @@ namespace zembra::ui {
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
-  public:
+public:
     explicit TMemo(QWidget* parent = nullptr);
 
-  protected:
+protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 };

@@ -15,8 +15,8 @@
 #include "design_palette.h"
 #include "design_units.h"
 #include "dialog_layout.h"
-#include "message_boxes.h"
 #include "game/typed_input.h"
+#include "message_boxes.h"
 
 namespace zembra::ui {
 
@@ -122,10 +122,10 @@ void TPatternDlg::RandomBtnClick() {
 
 bool TPatternDlg::ReadTypedPattern() {
     const QString text = Edit1->text();
-    return ReadSecretEntry(engine_,
-                           {reinterpret_cast<const char16_t*>(text.utf16()),
-                            static_cast<std::size_t>(text.size())},
-                           Pattern);
+    return ReadSecretEntry(
+        engine_,
+        {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())},
+        Pattern);
 }
 
 QString TPatternDlg::InvalidEntryMessage() const {

@@ -17,7 +17,7 @@ namespace zembra::ui {
 
 class TPatternDlg : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit TPatternDlg(TGameEngine& engine, QWidget* parent = nullptr);
 
     // Shows the dialog modally, centred on the screen. 1 (OK): a pattern
@@ -47,11 +47,11 @@ class TPatternDlg : public QDialog {
     // Shows a new random pattern; the focus stays where it is.
     void RandomBtnClick();
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void CreateControls();
     void SetLabelCaption(QLabel* label, const QString& text);
     // The typed pattern, read into Pattern; false when it is too short, holds

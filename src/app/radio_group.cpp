@@ -92,8 +92,8 @@ void TRadioGroup::layoutButtons() {
         const int row = i % rows;
         const int h = std::min(cellHeight, b->sizeHint().height());
         b->setGeometry(contents.left() + margin + column * cellWidth,
-                       contents.top() + margin + row * cellHeight + (cellHeight - h) / 2,
-                       cellWidth, h);
+                       contents.top() + margin + row * cellHeight + (cellHeight - h) / 2, cellWidth,
+                       h);
     }
 }
 

@@ -132,7 +132,7 @@ std::vector<TPair> Pairs(TGameRig& rig) {
 
 class TAccessibilityTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
         SetDesignScale(1.0);

@@ -92,7 +92,7 @@ Q_DECLARE_METATYPE(TCloseAction)
 class TDialogsTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -120,7 +120,7 @@ class TDialogsTest : public QObject {
     void optionsDefaults();
     void optionsChoiceSurvivesCancel();
 
-  private:
+private:
     QDialog* Dialog(const QString& name) const;
     int ShowModalWith(QDialog* dialog, const std::function<void()>& steps);
 

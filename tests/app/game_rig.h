@@ -11,13 +11,13 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "game/random.h"
 #include "game_control.h"
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "pattern_dialog.h"
 #include "radio_group.h"
-#include "game/random.h"
 #include "scripted_user.h"
 
 namespace zembra::ui::testing {
@@ -90,7 +90,8 @@ struct TGameRig {
         if (!f.isVisible()) f.show();
         Settings(2, length, f.RepeatsOK->isChecked(), f.ShowPossibles->isChecked());
         Start();
-        QCOMPARE(user.MessageTexts(), QStringList{QStringLiteral("You solved it in 1 guesses, you win!")});
+        QCOMPARE(user.MessageTexts(),
+                 QStringList{QStringLiteral("You solved it in 1 guesses, you win!")});
         ExpectEnded();
     }
 };

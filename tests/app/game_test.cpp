@@ -15,8 +15,8 @@
 #include <QTest>
 
 #include "design_units.h"
-#include "game_rig.h"
 #include "game/random.h"
+#include "game_rig.h"
 
 using namespace zembra;
 using namespace zembra::ui;
@@ -89,7 +89,8 @@ void TGameTest::hiderSelfScoredSolves_data() {
     QTest::addColumn<int>("strength");
     QTest::addColumn<bool>("repeats");
     QTest::addColumn<QString>("secret");
-    const QString secrets[] = {QStringLiteral("102"), QStringLiteral("0071"), QStringLiteral("48215")};
+    const QString secrets[] = {QStringLiteral("102"), QStringLiteral("0071"),
+                               QStringLiteral("48215")};
     for (int length = 3; length <= 5; ++length) {
         for (int strength = 0; strength < 3; ++strength) {
             for (bool repeats : {true, false}) {
@@ -124,13 +125,15 @@ void TGameTest::hiderSelfScoredSolves() {
     const int moves = m.captured(1).toInt();
     QCOMPARE(moves, rig.f.Engine().GuessCount);
     QCOMPARE(rig.VisibleRows(), moves);
-    QCOMPARE(Text(rig.f, rig.f.Engine().Candidates[rig.f.Engine().Guesses[moves].CandidateIndex].Digits),
-             secret);
+    QCOMPARE(
+        Text(rig.f, rig.f.Engine().Candidates[rig.f.Engine().Guesses[moves].CandidateIndex].Digits),
+        secret);
 
     const QStringList lines = rig.user.StatusLines();
     QCOMPARE(lines.size(), 4 + 2 + 3 * (moves - 1));
     QCOMPARE(lines[0], QStringLiteral("Computer will search for solution"));
-    QCOMPARE(lines[1], QStringLiteral("I really trust you - go ahead and score your own guesses. "));
+    QCOMPARE(lines[1],
+             QStringLiteral("I really trust you - go ahead and score your own guesses. "));
     QCOMPARE(lines[2], QStringLiteral("IQ Level:") + rig.options.Smartbox->itemText(strength));
     QCOMPARE(lines[3], QStringLiteral("Target pattern:") + secret);
     static const QRegularExpression score(QStringLiteral("^Score: \\d bulls, \\d cows$"));
@@ -213,7 +216,8 @@ void TGameTest::secretModeContradictionEndsInBadScoring() {
                                       "Any scoring input errors will prevent the program from "
                                       "finding the solution"));
     QCOMPARE(rig.user.Messages[0].Kind, TMessageKind::Plain);
-    QVERIFY(texts[1].startsWith(QStringLiteral("No eligle patterns left.  Either incorrect score was entered or\n")));
+    QVERIFY(texts[1].startsWith(
+        QStringLiteral("No eligle patterns left.  Either incorrect score was entered or\n")));
     QCOMPARE(rig.user.Messages[1].Kind, TMessageKind::Plain);
     QCOMPARE(texts[2], QStringLiteral("You scored incorrectly, I win!"));
     QCOMPARE(rig.f.Engine().Outcome, goBadScoring);
@@ -254,7 +258,8 @@ void TGameTest::cancelledDialogRestoresSettings() {
     }
     if (role == 2) {
         QVERIFY(rig.f.InstLbl->isVisible());
-        QCOMPARE(rig.user.StatusLines(), QStringList{QStringLiteral("User will search for known solution")});
+        QCOMPARE(rig.user.StatusLines(),
+                 QStringList{QStringLiteral("User will search for known solution")});
     }
 }
 
@@ -291,9 +296,10 @@ void TGameTest::scoreWaitOpensLevelWithGuess() {
         const int g = rig.f.Engine().GuessCount;
         if (g == waits) return false;  // this wait was examined already
         waits = g;
-        opened += DesignGeometry(rig.f.OKPanel2).top() == DesignGeometry(rig.f.GuessEdit(g)).top() &&
-                  rig.f.SpinEdit1->value() == 0 && rig.f.SpinEdit2->value() == 0 &&
-                  rig.f.focusWidget() == rig.f.OKBtn2;
+        opened +=
+            DesignGeometry(rig.f.OKPanel2).top() == DesignGeometry(rig.f.GuessEdit(g)).top() &&
+            rig.f.SpinEdit1->value() == 0 && rig.f.SpinEdit2->value() == 0 &&
+            rig.f.focusWidget() == rig.f.OKBtn2;
         if (g != 1) return false;  // later rows: the true score
         QTest::keyClick(rig.f.OKBtn2, static_cast<Qt::Key>(key));
         return true;
@@ -382,14 +388,15 @@ void TGameTest::guessWaitOpensNextRow_data() {
     QTest::addColumn<QString>("firstLine");
     QTest::newRow("Seeker, 5 digits")
         << 1 << 5
-        << "Select boxes and enter 5 digits to make your guess, then click 'Score this guess'  button"
+        << "Select boxes and enter 5 digits to make your guess, then click 'Score this guess'  "
+           "button"
            "              You have 16 guesses to find the secret number!"
         << "User will search for unknown solution";
-    QTest::newRow("Both, 3 digits")
-        << 2 << 3
-        << "Select boxes and enter 3 digits to make your guess, then click 'Score this guess'  button"
-           "              You have 8 guesses to find the secret number!"
-        << "User will search for known solution";
+    QTest::newRow("Both, 3 digits") << 2 << 3
+                                    << "Select boxes and enter 3 digits to make your guess, then "
+                                       "click 'Score this guess'  button"
+                                       "              You have 8 guesses to find the secret number!"
+                                    << "User will search for known solution";
 }
 
 // Each guess wait empties, enables and focuses the next row's box, puts
@@ -416,7 +423,8 @@ void TGameTest::guessWaitOpensNextRow() {
                   rig.f.focusWidget() == box &&
                   DesignGeometry(rig.f.ScoreBtn).top() == DesignGeometry(box).top() &&
                   rig.f.InstLbl->isVisible() && rig.f.InstLbl->text() == instruction &&
-                  rig.f.StopBtn->isVisible() && rig.f.StopBtn->geometry() == rig.f.StartBtn->geometry() &&
+                  rig.f.StopBtn->isVisible() &&
+                  rig.f.StopBtn->geometry() == rig.f.StartBtn->geometry() &&
                   rig.f.SecretBox->isVisible() == (role == 2);
         if (g == 0) return false;  // the first guess is typed
         QTest::mouseClick(rig.f.StopBtn, Qt::LeftButton);
@@ -467,7 +475,8 @@ void TGameTest::seekerRevealsSecretAfterClosingMessage() {
     QVERIFY(!secretShownDuringGame);
     const QString target = Text(rig.f, rig.f.Engine().Target);
     QCOMPARE(QSet<QChar>(target.begin(), target.end()).size(), 5);  // drawn from the table
-    QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You solved it in 2 guesses, you win!")});
+    QCOMPARE(rig.user.MessageTexts(),
+             QStringList{QStringLiteral("You solved it in 2 guesses, you win!")});
     QVERIFY(rig.f.SecretBox->isVisible());
     QCOMPARE(rig.f.Edit1->text(), target);
     rig.ExpectEnded();
@@ -530,8 +539,10 @@ void TGameTest::invalidTypedGuessKeepsWaiting_data() {
     QTest::newRow("repeated digit, repeats off") << false << QStringLiteral("1123") << false;
     QTest::newRow("letter") << true << QStringLiteral("12a4") << false;
     QTest::newRow("sign") << true << QStringLiteral("-123") << false;
-    QTest::newRow("Arabic-Indic digits") << true << QString::fromUtf8("\u0661\u0662\u0663\u0664") << false;
-    QTest::newRow("full-width digits") << true << QString::fromUtf8("\uFF11\uFF12\uFF13\uFF14") << false;
+    QTest::newRow("Arabic-Indic digits")
+        << true << QString::fromUtf8("\u0661\u0662\u0663\u0664") << false;
+    QTest::newRow("full-width digits")
+        << true << QString::fromUtf8("\uFF11\uFF12\uFF13\uFF14") << false;
     QTest::newRow("blanks around") << true << QStringLiteral("  1234 ") << true;
     QTest::newRow("repeated digit, repeats on") << true << QStringLiteral("1123") << true;
 }
@@ -550,9 +561,11 @@ void TGameTest::invalidTypedGuessKeepsWaiting() {
         QVERIFY(rig.user.StatusLines().contains(QStringLiteral("User guess: ") + typed.trimmed()));
         return;
     }
-    QString expected = QStringLiteral("Enter 4 digits in boxes first \nthen click \"Score this guess\"\n");
+    QString expected =
+        QStringLiteral("Enter 4 digits in boxes first \nthen click \"Score this guess\"\n");
     if (!repeats) expected += QStringLiteral("(Digits may NOT be repeated within your pattern)");
-    QCOMPARE(texts, (QStringList{expected, QStringLiteral("You solved it in 1 guesses, you win!")}));
+    QCOMPARE(texts,
+             (QStringList{expected, QStringLiteral("You solved it in 1 guesses, you win!")}));
     QCOMPARE(rig.user.Messages[0].Kind, TMessageKind::Placed);
     QCOMPARE(ToDesign(rig.user.Messages[0].Position), QPoint(18 + 334 + 20, 288));
 }
@@ -574,8 +587,9 @@ void TGameTest::guessMissingFromTableIsRefused() {
         return true;
     };
     rig.Start();
-    QCOMPARE(rig.user.MessageTexts(), (QStringList{QStringLiteral("System error 2 - Email Dezuzez"),
-                                                   QStringLiteral("You solved it in 1 guesses, you win!")}));
+    QCOMPARE(rig.user.MessageTexts(),
+             (QStringList{QStringLiteral("System error 2 - Email Dezuzez"),
+                          QStringLiteral("You solved it in 1 guesses, you win!")}));
     QCOMPARE(rig.user.Messages[0].Kind, TMessageKind::Plain);
     QCOMPARE(countAfterRefusal, 0);
 }
@@ -628,11 +642,12 @@ void TGameTest::closeDuringGameEndsIt() {
     rig.user.Step = [&](TScriptedUser&) {
         if (closed) return true;
         QWidget* modal = QApplication::activeModalWidget();
-        const bool here =
-            (where == QLatin1String("options") && modal == &rig.options) ||
-            (where == QLatin1String("secret") && modal == &rig.pattern) ||
-            (where == QLatin1String("score") && !modal && rig.f.OKPanel2->isVisible() && rig.f.Tag == 0) ||
-            (where == QLatin1String("guess") && !modal && rig.f.ScoreBtn->isVisible() && rig.f.Tag == -1);
+        const bool here = (where == QLatin1String("options") && modal == &rig.options) ||
+                          (where == QLatin1String("secret") && modal == &rig.pattern) ||
+                          (where == QLatin1String("score") && !modal &&
+                           rig.f.OKPanel2->isVisible() && rig.f.Tag == 0) ||
+                          (where == QLatin1String("guess") && !modal &&
+                           rig.f.ScoreBtn->isVisible() && rig.f.Tag == -1);
         if (!here) return false;
         closed = true;
         rig.f.close();

@@ -11,10 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <memory>
@@ -41,7 +41,7 @@ void ChooseDigits(Tf& f, int digits) {
 
 class TGuessBoardTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -58,7 +58,7 @@ class TGuessBoardTest : public QObject {
     void currentGuessAndScoreComeFromEngine();
     void nothingLoggedWithHintsOff();
 
-  private:
+private:
     std::unique_ptr<Tf> f_;
 };
 

@@ -13,8 +13,8 @@
 #include <QTimer>
 
 #include "design_units.h"
-#include "game_rig.h"
 #include "game/random.h"
+#include "game_rig.h"
 
 using namespace zembra;
 using namespace zembra::ui;
@@ -69,7 +69,8 @@ bool IsClosingText(const QString& text) {
 void ExpectAtMostOneClosing(const QStringList& texts) {
     const qsizetype closings = std::count_if(texts.begin(), texts.end(), IsClosingText);
     QVERIFY2(closings <= 1, qPrintable(texts.join(QStringLiteral(" | "))));
-    if (closings == 1) QVERIFY2(IsClosingText(texts.last()), qPrintable(texts.join(QStringLiteral(" | "))));
+    if (closings == 1)
+        QVERIFY2(IsClosingText(texts.last()), qPrintable(texts.join(QStringLiteral(" | "))));
 }
 
 // The states a step of the scripted user can find the game in.
@@ -138,7 +139,8 @@ void THostileInputTest::pastedGuess_data() {
     const QString blanks(5000, QLatin1Char(' '));
     QTest::newRow("10,000 digits") << QString(10000, QLatin1Char('7')) << false;
     QTest::newRow("10,000 letters") << QString(10000, QLatin1Char('x')) << false;
-    QTest::newRow("10,000 blanks around a guess") << blanks + QStringLiteral("1234") + blanks << true;
+    QTest::newRow("10,000 blanks around a guess")
+        << blanks + QStringLiteral("1234") + blanks << true;
     QTest::newRow("control characters inside") << QStringLiteral("1\u00012\u001f34") << false;
     QTest::newRow("control characters around") << QStringLiteral("\u0001\u00021234\u001f") << true;
     QTest::newRow("NUL before") << QString(QChar(0)) + QStringLiteral("1234") << true;
@@ -181,7 +183,8 @@ void THostileInputTest::pastedGuess() {
         QCOMPARE(texts, QStringList{QStringLiteral("You solved it in 2 guesses, you win!")});
         QVERIFY(rig.user.StatusLines().contains(QStringLiteral("User guess: 1234")));
     } else {
-        QCOMPARE(texts, (QStringList{InvalidGuess4, QStringLiteral("You solved it in 1 guesses, you win!")}));
+        QCOMPARE(texts, (QStringList{InvalidGuess4,
+                                     QStringLiteral("You solved it in 1 guesses, you win!")}));
         QVERIFY(!rig.f.BullsLabel(2)->isVisible());
     }
     rig.ExpectEnded();
@@ -193,8 +196,8 @@ void THostileInputTest::pastedGuess() {
 void THostileInputTest::pastedSecret_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("secret");  // empty: refused
-    QTest::newRow("10,000 digits") << QStringLiteral("4321") + QString(9996, QLatin1Char('9'))
-                                   << QStringLiteral("4321");
+    QTest::newRow("10,000 digits")
+        << QStringLiteral("4321") + QString(9996, QLatin1Char('9')) << QStringLiteral("4321");
     QTest::newRow("10,000 letters") << QString(10000, QLatin1Char('q')) << QString();
     QTest::newRow("control character before") << QStringLiteral("\u00014321") << QString();
     QTest::newRow("tab and newline after") << QStringLiteral("4321\t\n") << QStringLiteral("4321");
@@ -307,7 +310,8 @@ void THostileInputTest::scoreEntryOutsideScoreWait() {
     rig.Start();
     QCOMPARE(pressesInGuessWait, 5);
     QCOMPARE(tagAfterPresses, -1);
-    QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You solved it in 2 guesses, you win!")});
+    QCOMPARE(rig.user.MessageTexts(),
+             QStringList{QStringLiteral("You solved it in 2 guesses, you win!")});
     QCOMPARE(rig.f.BullsLabel(1)->text(), QStringLiteral("0"));
     QCOMPARE(rig.f.Engine().Guesses[1].Bulls, 0);
 
@@ -465,7 +469,8 @@ void THostileInputTest::settingsToggledInEveryWait() {
     QVERIFY(toggles > 0);
     const QStringList texts = rig.user.MessageTexts();
     ExpectAtMostOneClosing(texts);
-    QVERIFY2(!texts.isEmpty() && IsClosingText(texts.last()), qPrintable(texts.join(QStringLiteral(" | "))));
+    QVERIFY2(!texts.isEmpty() && IsClosingText(texts.last()),
+             qPrintable(texts.join(QStringLiteral(" | "))));
     QVERIFY(!texts.contains(QStringLiteral("You scored incorrectly, I win!")));
     QVERIFY(!texts.contains(QStringLiteral("You gave up, I win!")));
     QVERIFY(!texts.contains(QStringLiteral("You stopped me, I win!")));
@@ -527,7 +532,10 @@ void THostileInputTest::tinyWindowDuringGame() {
         const QRect box = rig.f.GuessEdit(k)->geometry();
         QVERIFY2(box.height() > 0 && box.top() >= 0 && box.bottom() < panelHeight,
                  qPrintable(QStringLiteral("row %1 at %2, height %3, panel %4")
-                                .arg(k).arg(box.top()).arg(box.height()).arg(panelHeight)));
+                                .arg(k)
+                                .arg(box.top())
+                                .arg(box.height())
+                                .arg(panelHeight)));
         if (k > 1) QVERIFY(box.top() > rig.f.GuessEdit(k - 1)->geometry().bottom());
     }
     rig.ExpectShortGamePlays();
@@ -632,8 +640,9 @@ void THostileInputTest::closeInEveryState() {
     int possiblesLines = 0;
     QObject::connect(rig.f.Memo3, &QPlainTextEdit::textChanged, &rig.user, [&] {
         if (closed || at != TCloseAt::Thinking) return;
-        if (!rig.f.Memo3->toPlainText().section(QLatin1Char('\n'), -1).startsWith(
-                QStringLiteral("Possibles down from")))
+        if (!rig.f.Memo3->toPlainText()
+                 .section(QLatin1Char('\n'), -1)
+                 .startsWith(QStringLiteral("Possibles down from")))
             return;
         if (++possiblesLines == (strength == 2 ? 2 : 1)) closeNow();
     });

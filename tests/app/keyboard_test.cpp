@@ -76,7 +76,7 @@ bool Reactivated(Tf& f) {
 
 class TKeyboardTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
         SetDesignScale(1.0);

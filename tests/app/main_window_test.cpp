@@ -36,9 +36,9 @@ namespace {
 // Records the addresses the desktop would open.
 class TUrlRecorder : public QObject {
     Q_OBJECT
-  public:
+public:
     QList<QUrl> Opened;
-  public slots:
+public slots:
     void open(const QUrl& url) { Opened.append(url); }
 };
 
@@ -85,7 +85,7 @@ QStringList Lines(const QPlainTextEdit* memo) {
 
 class TMainWindowTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -104,7 +104,7 @@ class TMainWindowTest : public QObject {
     void enterInGuessBoxScoresInstead_data();
     void enterInGuessBoxScoresInstead();
 
-  private:
+private:
     std::unique_ptr<Tf> f_;
     std::vector<TMessageRecord> messages_;
 };

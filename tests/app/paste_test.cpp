@@ -103,7 +103,7 @@ Q_DECLARE_METATYPE(TContent)
 
 class TPasteTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
         SetDesignScale(1.0);

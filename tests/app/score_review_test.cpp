@@ -62,7 +62,7 @@ bool ShowsColour(QLabel* label, const QColor& colour) {
 
 class TScoreReviewTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
         SetDesignScale(1.0);

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "game/random.h"
 #include "guess_board.h"
 #include "main_window.h"
-#include "game/random.h"
 #include "scripted_user.h"
 
 namespace zembra::ui {

@@ -20,11 +20,11 @@
 #include <QTimer>
 
 #include "design_units.h"
+#include "game/random.h"
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "pattern_dialog.h"
 #include "radio_group.h"
-#include "game/random.h"
 #include "screenshot_score_review.h"
 #include "scripted_user.h"
 
@@ -95,7 +95,9 @@ int main(int argc, char** argv) {
 
     f.show();
     if (scoreReview) {
-        return zembra::ui::SaveScoreReviewPicture(f, path("score-review.png"), SettleMilliseconds) ? 0 : 1;
+        return zembra::ui::SaveScoreReviewPicture(f, path("score-review.png"), SettleMilliseconds)
+                   ? 0
+                   : 1;
     }
     if (!SavePicture(f, path("main-window.png"))) return 1;
     patternDlg.FormActivate();

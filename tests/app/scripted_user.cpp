@@ -34,7 +34,8 @@ std::pair<int, int> Score(const TPattern& secret, const TPattern& guess, int n) 
 
 TScriptedUser::TScriptedUser(Tf& f, TBoxes boxes) : f_(f), boxes_(boxes) {
     if (boxes_ == TBoxes::Hooked) {
-        TMessageBoxes::SetHook([this](const TMessageRecord& record) { Messages.push_back(record); });
+        TMessageBoxes::SetHook(
+            [this](const TMessageRecord& record) { Messages.push_back(record); });
     }
     // A single-shot timer started afresh at every tick: a repeating timer does
     // not fire again while its own tick is still running, so it could never
@@ -52,7 +53,9 @@ TScriptedUser::~TScriptedUser() {
 std::pair<int, int> TScriptedUser::TrueScore(const TPattern& guess) const {
     const int n = f_.Engine().PatternLength;
     TPattern secret{};
-    for (int i = 0; i < n; ++i) secret[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(SecretText[i].unicode() - '0');
+    for (int i = 0; i < n; ++i)
+        secret[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(SecretText[i].unicode() - '0');
     return Score(secret, guess, n);
 }
 
@@ -69,7 +72,8 @@ QString TScriptedUser::ConsistentGuess() {
     for (int k = rowsApplied_ + 1; k <= e.GuessCount; ++k) {
         TPattern guess{};
         e.TextToPattern(f_.GuessEdit(k)->text().toStdString(), guess);
-        const std::pair<int, int> shown{f_.BullsLabel(k)->text().toInt(), f_.CowsLabel(k)->text().toInt()};
+        const std::pair<int, int> shown{f_.BullsLabel(k)->text().toInt(),
+                                        f_.CowsLabel(k)->text().toInt()};
         std::erase_if(survivors_, [&](const TPattern& p) { return Score(p, guess, n) != shown; });
     }
     rowsApplied_ = e.GuessCount;

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "message_boxes.h"
 #include "game/pattern.h"
+#include "message_boxes.h"
 
 namespace zembra::ui {
 
@@ -51,8 +51,8 @@ public:
     std::function<bool(TScriptedUser&)> Step;
 
     std::vector<TMessageRecord> Messages;
-    int ScoreWaits = 0;   // score waits answered or met
-    int GuessWaits = 0;   // guess waits met
+    int ScoreWaits = 0;  // score waits answered or met
+    int GuessWaits = 0;  // guess waits met
 
     // The true score of a guess against a pattern text.
     std::pair<int, int> TrueScore(const TPattern& guess) const;

@@ -11,15 +11,22 @@
 #include <QTimer>
 
 #include "design_units.h"
-#include "game_rig.h"
 #include "game/random.h"
+#include "game_rig.h"
 
 using namespace zembra;
 using namespace zembra::ui;
 using namespace zembra::ui::testing;
 
 namespace {
-enum class TCloseAt { OptionsDialog, SecretDialog, ScoreWait, InvalidGuessBox, Thinking, ClosingBox };
+enum class TCloseAt {
+    OptionsDialog,
+    SecretDialog,
+    ScoreWait,
+    InvalidGuessBox,
+    Thinking,
+    ClosingBox
+};
 
 // Ends the loop with a failing code if the program has not quit by itself.
 constexpr int WatchdogMilliseconds = 20000;
@@ -80,10 +87,12 @@ void TShutdownTest::closeDuringGameEndsProgram() {
                 here = QApplication::activeModalWidget() == &rig.pattern;
                 break;
             case TCloseAt::ScoreWait:
-                here = rig.f.OKPanel2->isVisible() && rig.f.Tag == 0 && rig.f.Engine().GuessCount == 2;
+                here =
+                    rig.f.OKPanel2->isVisible() && rig.f.Tag == 0 && rig.f.Engine().GuessCount == 2;
                 break;
             case TCloseAt::InvalidGuessBox:
-                here = modalBox() && modalBox()->text().startsWith(QStringLiteral("Enter 4 digits"));
+                here =
+                    modalBox() && modalBox()->text().startsWith(QStringLiteral("Enter 4 digits"));
                 break;
             case TCloseAt::ClosingBox:
                 here = modalBox() && modalBox()->text().startsWith(QStringLiteral("Solved it"));
@@ -99,7 +108,9 @@ void TShutdownTest::closeDuringGameEndsProgram() {
     // chooses its second guess.
     QObject::connect(rig.f.Memo3, &QPlainTextEdit::textChanged, &rig.user, [&] {
         if (!closed && at == TCloseAt::Thinking &&
-            rig.f.Memo3->toPlainText().section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("Possibles down from"))) {
+            rig.f.Memo3->toPlainText()
+                .section(QLatin1Char('\n'), -1)
+                .startsWith(QStringLiteral("Possibles down from"))) {
             closeNow();
         }
     });
@@ -121,7 +132,8 @@ void TShutdownTest::closeDuringGameEndsProgram() {
     QVERIFY(!rig.f.isVisible());
     rig.ExpectEnded();
     QVERIFY(rig.f.Engine().Outcome != goPlaying);
-    for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }
 
 QTEST_MAIN(TShutdownTest)

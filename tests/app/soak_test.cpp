@@ -9,8 +9,8 @@
 #include <random>
 
 #include "design_units.h"
-#include "game_rig.h"
 #include "game/random.h"
+#include "game_rig.h"
 
 using namespace zembra;
 using namespace zembra::ui;
@@ -58,7 +58,9 @@ private slots:
 void TSoakTest::twoHundredGamesInOneWindow() {
     RandSeed(20260107);
     std::mt19937 rng(20260107);
-    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(rng);
+    };
     TGameRig rig(0, 4, true, false);
     rig.user.GuessFromBoard = true;
 
@@ -78,9 +80,14 @@ void TSoakTest::twoHundredGamesInOneWindow() {
         d.Repeats = pick(0, 1) == 1;
         d.Hints = pick(0, 3) == 0;
         d.Strength = pick(0, 2);
-        const QString where = QStringLiteral("game %1: role %2, mode %3, strength %4, %5 digits, %6")
-                                  .arg(game).arg(d.Role).arg(d.Mode).arg(d.Strength + 1).arg(d.Length)
-                                  .arg(d.Repeats ? QStringLiteral("repeats") : QStringLiteral("no repeats"));
+        const QString where =
+            QStringLiteral("game %1: role %2, mode %3, strength %4, %5 digits, %6")
+                .arg(game)
+                .arg(d.Role)
+                .arg(d.Mode)
+                .arg(d.Strength + 1)
+                .arg(d.Length)
+                .arg(d.Repeats ? QStringLiteral("repeats") : QStringLiteral("no repeats"));
 
         rig.Settings(d.Role, d.Length, d.Repeats, d.Hints);
         rig.user.ScoringMode = d.Mode;
@@ -96,12 +103,16 @@ void TSoakTest::twoHundredGamesInOneWindow() {
         const QStringList texts = rig.user.MessageTexts();
         QVERIFY2(!texts.isEmpty(), qPrintable(where));
         const QString& closing = texts.last();
-        const QStringList allowed =
-            d.Role == 0 ? QStringList{QStringLiteral("Solved it , I win in "), QStringLiteral("Too many guesses, you win")}
-                        : QStringList{QStringLiteral("You solved it in "), QStringLiteral("Too many guesses, I win!")};
-        QVERIFY2(closing.startsWith(allowed[0]) || closing == allowed[1], qPrintable(where + QStringLiteral(": ") + closing));
+        const QStringList allowed = d.Role == 0
+                                        ? QStringList{QStringLiteral("Solved it , I win in "),
+                                                      QStringLiteral("Too many guesses, you win")}
+                                        : QStringList{QStringLiteral("You solved it in "),
+                                                      QStringLiteral("Too many guesses, I win!")};
+        QVERIFY2(closing.startsWith(allowed[0]) || closing == allowed[1],
+                 qPrintable(where + QStringLiteral(": ") + closing));
         // Before the closing message only the hidden-secret notice may come.
-        QVERIFY2(texts.size() == (d.Role == 0 && d.Mode == 0 ? 2 : 1), qPrintable(where + QStringLiteral(": ") + texts.join(QStringLiteral(" | "))));
+        QVERIFY2(texts.size() == (d.Role == 0 && d.Mode == 0 ? 2 : 1),
+                 qPrintable(where + QStringLiteral(": ") + texts.join(QStringLiteral(" | "))));
         const TGameEngine& e = rig.f.Engine();
         QVERIFY2(e.Outcome == goSolved || e.Outcome == goOutOfGuesses, qPrintable(where));
         QVERIFY2(e.GuessCount >= 1 && e.GuessCount <= e.MaxGuesses, qPrintable(where));

@@ -62,14 +62,16 @@ TEST_P(TableTest, HoldsEveryAllowedPatternInOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LengthsAndRules, TableTest,
-    ::testing::Values(TableCase{3, true, 1000}, TableCase{3, false, 720}, TableCase{4, true, 10000},
-                      TableCase{4, false, 5040}, TableCase{5, true, 100000}, TableCase{5, false, 30240},
-                      TableCase{6, true, 1000000}, TableCase{6, false, 151200}),
-    [](const auto& info) {
-        return "Length" + std::to_string(info.param.length) + (info.param.repeats ? "Repeats" : "Distinct");
-    });
+INSTANTIATE_TEST_SUITE_P(LengthsAndRules, TableTest,
+                         ::testing::Values(TableCase{3, true, 1000}, TableCase{3, false, 720},
+                                           TableCase{4, true, 10000}, TableCase{4, false, 5040},
+                                           TableCase{5, true, 100000}, TableCase{5, false, 30240},
+                                           TableCase{6, true, 1000000},
+                                           TableCase{6, false, 151200}),
+                         [](const auto& info) {
+                             return "Length" + std::to_string(info.param.length) +
+                                    (info.param.repeats ? "Repeats" : "Distinct");
+                         });
 
 TEST(Table, NamedEntriesAtFourDigits) {
     TEngineSetup repeats(4, true);
@@ -131,16 +133,18 @@ TEST_P(OpeningTest, HasTheExpectedSize) {
     EXPECT_TRUE(std::is_sorted(setup.Engine.OpeningList.begin(), setup.Engine.OpeningList.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LengthsRulesLevels, OpeningTest,
-    ::testing::Values(OpeningCase{4, true, 3, 100}, OpeningCase{5, true, 3, 2800},
-                      OpeningCase{6, true, 3, 52300}, OpeningCase{3, true, 3, 0},
-                      OpeningCase{4, false, 3, 0}, OpeningCase{6, false, 3, 0},
-                      OpeningCase{4, true, 0, 0}, OpeningCase{4, true, 1, 0}, OpeningCase{6, true, 2, 0}),
-    [](const auto& info) {
-        return "Length" + std::to_string(info.param.length) + (info.param.repeats ? "Repeats" : "Distinct") +
-               "Level" + std::to_string(info.param.level);
-    });
+INSTANTIATE_TEST_SUITE_P(LengthsRulesLevels, OpeningTest,
+                         ::testing::Values(OpeningCase{4, true, 3, 100},
+                                           OpeningCase{5, true, 3, 2800},
+                                           OpeningCase{6, true, 3, 52300},
+                                           OpeningCase{3, true, 3, 0}, OpeningCase{4, false, 3, 0},
+                                           OpeningCase{6, false, 3, 0}, OpeningCase{4, true, 0, 0},
+                                           OpeningCase{4, true, 1, 0}, OpeningCase{6, true, 2, 0}),
+                         [](const auto& info) {
+                             return "Length" + std::to_string(info.param.length) +
+                                    (info.param.repeats ? "Repeats" : "Distinct") + "Level" +
+                                    std::to_string(info.param.level);
+                         });
 
 TEST(OpeningList, AtFourDigitsHoldsThePatternsAABB) {
     TEngineSetup setup(4, true, 3);

@@ -52,20 +52,26 @@ Listing AscendingListing(std::uint8_t kind, int r, int n) {
     const auto increasing = [](const Arrangement& a) {
         return std::adjacent_find(a.begin(), a.end(), std::greater_equal<>()) == a.end();
     };
-    const auto nonDecreasing = [](const Arrangement& a) { return std::is_sorted(a.begin(), a.end()); };
+    const auto nonDecreasing = [](const Arrangement& a) {
+        return std::is_sorted(a.begin(), a.end());
+    };
     switch (kind) {
-    case 0: return Filtered(std::min(r, n), n, increasing);
-    case 1: return Filtered(std::min(r, n), n, Distinct);
-    case 4: {
-        Listing sets = Filtered(std::min(r, n), n, increasing);
-        std::sort(sets.begin(), sets.end(), [](const Arrangement& x, const Arrangement& y) {
-            return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
-        });
-        return sets;
-    }
-    case 6:
-    case 7: return AllTuples(r, n);
-    default: return Filtered(r, n, nonDecreasing);  // 9, 10
+        case 0:
+            return Filtered(std::min(r, n), n, increasing);
+        case 1:
+            return Filtered(std::min(r, n), n, Distinct);
+        case 4: {
+            Listing sets = Filtered(std::min(r, n), n, increasing);
+            std::sort(sets.begin(), sets.end(), [](const Arrangement& x, const Arrangement& y) {
+                return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
+            });
+            return sets;
+        }
+        case 6:
+        case 7:
+            return AllTuples(r, n);
+        default:
+            return Filtered(r, n, nonDecreasing);  // 9, 10
     }
 }
 
@@ -199,25 +205,24 @@ TEST_P(ComboSetExample, GivesTheListedSequence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Listings, ComboSetExample,
-    ::testing::Values(
-        ListingRow{"Code0_R2N4", 0, 2, 4, "12 13 14 23 24 34"},
-        ListingRow{"Code2_R2N4", 2, 2, 4, "34 24 23 14 13 12"},
-        ListingRow{"Code4_R2N4", 4, 2, 4, "12 13 23 14 24 34"},
-        ListingRow{"Code5_R2N4", 5, 2, 4, "34 24 14 23 13 12"},
-        ListingRow{"Code3_R2N4", 3, 2, 4, "43 42 41 34 32 31 24 23 21 14 13 12"},
-        ListingRow{"Code6_R2N3", 6, 2, 3, "11 12 13 21 22 23 31 32 33"},
-        ListingRow{"Code8_R2N3", 8, 2, 3, "33 32 31 23 22 21 13 12 11"},
-        ListingRow{"Code9_R2N4", 9, 2, 4, "11 12 13 14 22 23 24 33 34 44"},
-        ListingRow{"Code11_R2N4", 11, 2, 4, "44 34 33 24 23 22 14 13 12 11"},
-        ListingRow{"Code0_R3N5", 0, 3, 5, "123 124 125 134 135 145 234 235 245 345"},
-        ListingRow{"Code4_R3N5", 4, 3, 5, "123 124 134 234 125 135 235 145 245 345"},
-        ListingRow{"Code2_R3N5", 2, 3, 5, "345 245 235 234 145 135 134 125 124 123"},
-        ListingRow{"Code5_R3N5", 5, 3, 5, "345 245 145 235 135 125 234 134 124 123"},
-        ListingRow{"Code6_R3N2", 6, 3, 2, "111 112 121 122 211 212 221 222"},
-        ListingRow{"Code9_R3N3", 9, 3, 3, "111 112 113 122 123 133 222 223 233 333"},
-        ListingRow{"Code9_R3N2", 9, 3, 2, "111 112 122 222"},
-        ListingRow{"Code0_R3N2ClampedToR2", 0, 3, 2, "12"},
-        ListingRow{"Code1_R1N1", 1, 1, 1, "1"}),
+    ::testing::Values(ListingRow{"Code0_R2N4", 0, 2, 4, "12 13 14 23 24 34"},
+                      ListingRow{"Code2_R2N4", 2, 2, 4, "34 24 23 14 13 12"},
+                      ListingRow{"Code4_R2N4", 4, 2, 4, "12 13 23 14 24 34"},
+                      ListingRow{"Code5_R2N4", 5, 2, 4, "34 24 14 23 13 12"},
+                      ListingRow{"Code3_R2N4", 3, 2, 4, "43 42 41 34 32 31 24 23 21 14 13 12"},
+                      ListingRow{"Code6_R2N3", 6, 2, 3, "11 12 13 21 22 23 31 32 33"},
+                      ListingRow{"Code8_R2N3", 8, 2, 3, "33 32 31 23 22 21 13 12 11"},
+                      ListingRow{"Code9_R2N4", 9, 2, 4, "11 12 13 14 22 23 24 33 34 44"},
+                      ListingRow{"Code11_R2N4", 11, 2, 4, "44 34 33 24 23 22 14 13 12 11"},
+                      ListingRow{"Code0_R3N5", 0, 3, 5, "123 124 125 134 135 145 234 235 245 345"},
+                      ListingRow{"Code4_R3N5", 4, 3, 5, "123 124 134 234 125 135 235 145 245 345"},
+                      ListingRow{"Code2_R3N5", 2, 3, 5, "345 245 235 234 145 135 134 125 124 123"},
+                      ListingRow{"Code5_R3N5", 5, 3, 5, "345 245 145 235 135 125 234 134 124 123"},
+                      ListingRow{"Code6_R3N2", 6, 3, 2, "111 112 121 122 211 212 221 222"},
+                      ListingRow{"Code9_R3N3", 9, 3, 3, "111 112 113 122 123 133 222 223 233 333"},
+                      ListingRow{"Code9_R3N2", 9, 3, 2, "111 112 122 222"},
+                      ListingRow{"Code0_R3N2ClampedToR2", 0, 3, 2, "12"},
+                      ListingRow{"Code1_R1N1", 1, 1, 1, "1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Worked examples, call by call -----------------------------------------
@@ -256,20 +261,30 @@ TEST_P(ComboSetWalk, FollowsTheTableCallByCall) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    R2N3, ComboSetWalk,
-    ::testing::Values(
-        WalkRow{"ArrangementsAscending", 1, {false, {0, 3}, {0, 3}, 0},
-                {{true, {1, 2}, {1, 2}, 1}, {true, {1, 3}, {1, 3}, 2},
-                 {true, {2, 1}, {1, 2}, 3}, {true, {2, 3}, {2, 3}, 4},
-                 {true, {3, 1}, {1, 3}, 5}, {true, {3, 2}, {2, 3}, 6},
-                 {false, {3, 2}, {3}, 7}, {false, {3, 2}, {3}, 8}}},
-        WalkRow{"ArrangementsDescending", 3, {false, {3, 4}, {3}, 7},
-                {{true, {3, 2}, {2, 3}, 6}, {true, {3, 1}, {1, 3}, 5},
-                 {true, {2, 3}, {2, 3}, 4}, {true, {2, 1}, {1, 2}, 3},
-                 {true, {1, 3}, {1, 3}, 2}, {true, {1, 2}, {1, 2}, 1},
-                 {false, {1, 2}, {1}, 0}, {false, {1, 2}, {1}, -1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(R2N3, ComboSetWalk,
+                         ::testing::Values(WalkRow{"ArrangementsAscending",
+                                                   1,
+                                                   {false, {0, 3}, {0, 3}, 0},
+                                                   {{true, {1, 2}, {1, 2}, 1},
+                                                    {true, {1, 3}, {1, 3}, 2},
+                                                    {true, {2, 1}, {1, 2}, 3},
+                                                    {true, {2, 3}, {2, 3}, 4},
+                                                    {true, {3, 1}, {1, 3}, 5},
+                                                    {true, {3, 2}, {2, 3}, 6},
+                                                    {false, {3, 2}, {3}, 7},
+                                                    {false, {3, 2}, {3}, 8}}},
+                                           WalkRow{"ArrangementsDescending",
+                                                   3,
+                                                   {false, {3, 4}, {3}, 7},
+                                                   {{true, {3, 2}, {2, 3}, 6},
+                                                    {true, {3, 1}, {1, 3}, 5},
+                                                    {true, {2, 3}, {2, 3}, 4},
+                                                    {true, {2, 1}, {1, 2}, 3},
+                                                    {true, {1, 3}, {1, 3}, 2},
+                                                    {true, {1, 2}, {1, 2}, 1},
+                                                    {false, {1, 2}, {1}, 0},
+                                                    {false, {1, 2}, {1}, -1}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Pre-first states --------------------------------------------------------
 
@@ -295,14 +310,15 @@ TEST_P(ComboSetPreFirst, IsSetByPrepare) {
 
 INSTANTIATE_TEST_SUITE_P(
     N4, ComboSetPreFirst,
-    ::testing::Values(PreFirstRow{"Code0", 0, 3, {1, 2, 2}, {}}, PreFirstRow{"Code1", 1, 3, {0, 4, 3}, {0, 3, 4}},
-                      PreFirstRow{"Code2", 2, 3, {2, 3, 5}, {}}, PreFirstRow{"Code3", 3, 3, {4, 3, 5}, {3, 4}},
-                      PreFirstRow{"Code4", 4, 3, {0, 1, 2}, {}}, PreFirstRow{"Code5", 5, 3, {1, 2, 5}, {}},
-                      PreFirstRow{"Code6", 6, 3, {1, 1, 0}, {}}, PreFirstRow{"Code7", 7, 3, {1, 1, 0}, {}},
-                      PreFirstRow{"Code8", 8, 3, {4, 4, 5}, {}}, PreFirstRow{"Code9", 9, 3, {1, 1, 0}, {}},
-                      PreFirstRow{"Code10", 10, 3, {1, 1, 0}, {}}, PreFirstRow{"Code11", 11, 3, {4, 4, 5}, {}},
-                      PreFirstRow{"Code12", 12, 3, {1, 2, 2}, {}}, PreFirstRow{"Code0_R1", 0, 1, {0}, {}},
-                      PreFirstRow{"Code1_R1", 1, 1, {0}, {0}}, PreFirstRow{"Code5_R1", 5, 1, {5}, {}}),
+    ::testing::Values(
+        PreFirstRow{"Code0", 0, 3, {1, 2, 2}, {}}, PreFirstRow{"Code1", 1, 3, {0, 4, 3}, {0, 3, 4}},
+        PreFirstRow{"Code2", 2, 3, {2, 3, 5}, {}}, PreFirstRow{"Code3", 3, 3, {4, 3, 5}, {3, 4}},
+        PreFirstRow{"Code4", 4, 3, {0, 1, 2}, {}}, PreFirstRow{"Code5", 5, 3, {1, 2, 5}, {}},
+        PreFirstRow{"Code6", 6, 3, {1, 1, 0}, {}}, PreFirstRow{"Code7", 7, 3, {1, 1, 0}, {}},
+        PreFirstRow{"Code8", 8, 3, {4, 4, 5}, {}}, PreFirstRow{"Code9", 9, 3, {1, 1, 0}, {}},
+        PreFirstRow{"Code10", 10, 3, {1, 1, 0}, {}}, PreFirstRow{"Code11", 11, 3, {4, 4, 5}, {}},
+        PreFirstRow{"Code12", 12, 3, {1, 2, 2}, {}}, PreFirstRow{"Code0_R1", 0, 1, {0}, {}},
+        PreFirstRow{"Code1_R1", 1, 1, {0}, {0}}, PreFirstRow{"Code5_R1", 5, 1, {5}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- The candidate table's use ---------------------------------------------
@@ -359,7 +375,8 @@ TEST_P(ComboSetPatternTable, ListsEveryPatternWithoutRepeatsInOrder) {
     std::vector<std::string> patterns;
     while (Combos.Advance()) {
         std::string digits;
-        for (int i = 1; i <= row.length; ++i) digits += static_cast<char>('0' + Combos.Chosen[static_cast<std::size_t>(i)] - 1);
+        for (int i = 1; i <= row.length; ++i)
+            digits += static_cast<char>('0' + Combos.Chosen[static_cast<std::size_t>(i)] - 1);
         patterns.push_back(digits);
     }
     ASSERT_EQ(static_cast<std::int64_t>(patterns.size()), row.count);
@@ -377,7 +394,9 @@ TEST_P(ComboSetPatternTable, ListsEveryPatternWithoutRepeatsInOrder) {
 INSTANTIATE_TEST_SUITE_P(Lengths, ComboSetPatternTable,
                          ::testing::Values(LengthRow{3, 720}, LengthRow{4, 5040},
                                            LengthRow{5, 30240}, LengthRow{6, 151200}),
-                         [](const auto& info) { return "Length" + std::to_string(info.param.length); });
+                         [](const auto& info) {
+                             return "Length" + std::to_string(info.param.length);
+                         });
 
 // --- Preparation: clamping, totals and the starting rank ---------------------
 
@@ -408,7 +427,8 @@ std::vector<PrepareRow> PrepareRows() {
     };
     for (std::uint8_t kind = 0; kind <= 11; ++kind) {
         const std::string code = "Code" + std::to_string(kind);
-        rows.push_back({code + "_NoItems", 3, 0, kind, 0, static_cast<std::uint16_t>(kind <= 5 ? 0 : 3), 0,
+        rows.push_back({code + "_NoItems", 3, 0, kind, 0,
+                        static_cast<std::uint16_t>(kind <= 5 ? 0 : 3), 0,
                         IsDescending(kind) ? 1 : 0});
         rows.push_back({code + "_NoPositions", 0, 5, kind, 5, 0, 1, IsDescending(kind) ? 2 : 0});
     }
@@ -449,11 +469,21 @@ TEST_P(ComboSetTotal, GivesTheExpectedValue) {
     const TotalRow& row = GetParam();
     std::int64_t got = 0;
     switch (row.fn) {
-    case TotalFn::Binomial: got = TComboSet::Binomial(row.r, row.n); break;
-    case TotalFn::Factorial: got = TComboSet::Factorial(row.r); break;
-    case TotalFn::Arrangement: got = TComboSet::ArrangementTotal(row.r, row.n); break;
-    case TotalFn::Tuple: got = TComboSet::TupleTotal(row.r, row.n); break;
-    case TotalFn::Multiset: got = TComboSet::MultisetTotal(row.r, row.n); break;
+        case TotalFn::Binomial:
+            got = TComboSet::Binomial(row.r, row.n);
+            break;
+        case TotalFn::Factorial:
+            got = TComboSet::Factorial(row.r);
+            break;
+        case TotalFn::Arrangement:
+            got = TComboSet::ArrangementTotal(row.r, row.n);
+            break;
+        case TotalFn::Tuple:
+            got = TComboSet::TupleTotal(row.r, row.n);
+            break;
+        case TotalFn::Multiset:
+            got = TComboSet::MultisetTotal(row.r, row.n);
+            break;
     }
     EXPECT_EQ(got, row.expected);
 }
@@ -488,7 +518,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComboSetHugeTotal, DescendingKindsStillStartAtTheTop) {
-    for (std::uint8_t kind : {akSubsetsDescending, akArrangementsDescending, akMultisetsDescending}) {
+    for (std::uint8_t kind :
+         {akSubsetsDescending, akArrangementsDescending, akMultisetsDescending}) {
         SCOPED_TRACE(static_cast<int>(kind));
         TComboSet set;
         set.Prepare(50, 100, kind);

@@ -12,8 +12,8 @@
 #include <tuple>
 #include <vector>
 
-#include "game/engine_contract.h"
 #include "fake_host.h"
+#include "game/engine_contract.h"
 #include "game/typed_input.h"
 
 namespace zembra::test {
@@ -61,7 +61,7 @@ struct HostileCall {
 // applied, so that the table, the counters and the displays all hold
 // something a refused call could disturb.
 class HostileCallTest : public ::testing::TestWithParam<HostileCall> {
-  protected:
+protected:
     HostileCallTest() : setup_(4, true, GetParam().level) {
         setup_.Host.Hints = true;
         SetLatestGuess(setup_.Engine, 1, "1122", 1, 0);

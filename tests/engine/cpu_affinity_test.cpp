@@ -15,7 +15,7 @@ namespace {
 // Narrows the calling thread to the first processor it may run on, and
 // gives back the mask it had.
 class TOneProcessor {
-  public:
+public:
     TOneProcessor() {
         CPU_ZERO(&saved_);
         Ok = sched_getaffinity(0, sizeof saved_, &saved_) == 0;
@@ -40,7 +40,7 @@ class TOneProcessor {
     bool Ok = false;
     int Before = 0;
 
-  private:
+private:
     cpu_set_t saved_;
 };
 

@@ -27,7 +27,8 @@ TEST(ScoreCode, MatchesScorePatternOnEveryPairOfThreeDigitPatterns) {
             TGuessRow row{a, -1, -1};
             e.ScorePattern(digitsB, row);
             ASSERT_EQ(3 - Mismatches(codeA.Digits, codeB.Digits), row.Bulls) << a << " " << b;
-            ASSERT_EQ(CommonDigits(codeA.Counts, codeB.Counts), row.Bulls + row.Cows) << a << " " << b;
+            ASSERT_EQ(CommonDigits(codeA.Counts, codeB.Counts), row.Bulls + row.Cows)
+                << a << " " << b;
         }
     }
 }
@@ -83,7 +84,8 @@ TEST_P(EliminationDiff, TrueScoresLeaveTheSameCandidates) {
     for (int game = 0; game < 3; ++game) {
         fast_.Engine.BuildCandidates(fast_.Engine.TableSize);
         plain_.Engine.BuildCandidates(plain_.Engine.TableSize);
-        const TPattern secret = fast_.Engine.Candidates[static_cast<std::size_t>(pick(random))].Digits;
+        const TPattern secret =
+            fast_.Engine.Candidates[static_cast<std::size_t>(pick(random))].Digits;
         for (std::int32_t k = 1; k <= 4; ++k) {
             TGuessRow row{pick(random), -1, -1};
             fast_.Engine.ScorePattern(secret, row);
@@ -107,14 +109,16 @@ TEST_P(EliminationDiff, ImpossibleScoresLeaveTheSameCandidates) {
 
 // Exact levels only: the weak rule of level 1 has one way, IsConsistent, and
 // both engines would run it alike.
-INSTANTIATE_TEST_SUITE_P(
-    LengthsRulesLevels, EliminationDiff,
-    ::testing::Values(DiffCase{3, true, 2}, DiffCase{3, false, 0}, DiffCase{4, true, 3}, DiffCase{4, false, 2},
-                      DiffCase{5, true, 2}, DiffCase{5, false, 3}, DiffCase{6, true, 2}, DiffCase{6, false, 0}),
-    [](const auto& info) {
-        return "Length" + std::to_string(info.param.length) + (info.param.repeats ? "Repeats" : "Distinct") +
-               "Level" + std::to_string(info.param.level);
-    });
+INSTANTIATE_TEST_SUITE_P(LengthsRulesLevels, EliminationDiff,
+                         ::testing::Values(DiffCase{3, true, 2}, DiffCase{3, false, 0},
+                                           DiffCase{4, true, 3}, DiffCase{4, false, 2},
+                                           DiffCase{5, true, 2}, DiffCase{5, false, 3},
+                                           DiffCase{6, true, 2}, DiffCase{6, false, 0}),
+                         [](const auto& info) {
+                             return "Length" + std::to_string(info.param.length) +
+                                    (info.param.repeats ? "Repeats" : "Distinct") + "Level" +
+                                    std::to_string(info.param.level);
+                         });
 
 }  // namespace
 }  // namespace zembra::test

@@ -15,10 +15,14 @@ namespace {
 // A full 4-digit table with repeats, hints on.
 class EliminationAtFour : public ::testing::Test {
 protected:
-    explicit EliminationAtFour(std::int32_t level = 0) : setup_(4, true, level) { setup_.Host.Hints = true; }
+    explicit EliminationAtFour(std::int32_t level = 0) : setup_(4, true, level) {
+        setup_.Host.Hints = true;
+    }
     TGameEngine& Engine() { return setup_.Engine; }
     TFakeHost& Host() { return setup_.Host; }
-    bool Eligible(const char* text) { return Engine().Candidates[IndexOf(Engine(), text)].Eligible != 0; }
+    bool Eligible(const char* text) {
+        return Engine().Candidates[IndexOf(Engine(), text)].Eligible != 0;
+    }
 
     TEngineSetup setup_;
 };
@@ -65,7 +69,8 @@ TEST_F(EliminationAtFour, EachCallAppliesTheLatestGuessOnTopOfTheEarlierOnes) {
 
 // ---- By level ----
 
-class EliminationByLevel : public EliminationAtFour, public ::testing::WithParamInterface<std::int32_t> {
+class EliminationByLevel : public EliminationAtFour,
+                           public ::testing::WithParamInterface<std::int32_t> {
 protected:
     EliminationByLevel() : EliminationAtFour(GetParam()) {}
     bool Weak() const { return GetParam() == 1; }
@@ -102,7 +107,8 @@ TEST_P(EliminationByLevel, FullScoreStrikesTheGuessItself) {
 }
 
 TEST_P(EliminationByLevel, GuessNeverSurvivesWhateverItsScore) {
-    for (const auto& [bulls, cows] : std::vector<std::pair<int, int>>{{0, 4}, {2, 2}, {1, 3}, {3, 0}}) {
+    for (const auto& [bulls, cows] :
+         std::vector<std::pair<int, int>>{{0, 4}, {2, 2}, {1, 3}, {3, 0}}) {
         Engine().ApplyPatternLength(4);
         Engine().BuildCandidates(Engine().TableSize);
         SetLatestGuess(Engine(), 2, "1234", bulls, cows);

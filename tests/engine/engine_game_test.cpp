@@ -54,7 +54,8 @@ TEST_P(EngineGame, EndsSolvedOrOutOfGuessesWithinTheLimit) {
         ASSERT_LE(engine_.GuessCount, engine_.MaxGuesses) << text;
         if (engine_.Outcome == goSolved) {
             ++solved;
-            const TPattern& last = engine_.Candidates[engine_.Guesses[engine_.GuessCount].CandidateIndex].Digits;
+            const TPattern& last =
+                engine_.Candidates[engine_.Guesses[engine_.GuessCount].CandidateIndex].Digits;
             EXPECT_TRUE(SameDigits(engine_, last, secret)) << text;
         }
         EXPECT_TRUE(host_.Messages.empty()) << text;
@@ -71,16 +72,18 @@ TEST_P(EngineGame, EndsSolvedOrOutOfGuessesWithinTheLimit) {
 INSTANTIATE_TEST_SUITE_P(
     LengthsRulesLevels, EngineGame,
     ::testing::Values(GameCase{3, true, 1, 20}, GameCase{3, true, 2, 20}, GameCase{3, true, 3, 20},
-                      GameCase{3, false, 1, 20}, GameCase{3, false, 2, 20}, GameCase{3, false, 3, 20},
-                      GameCase{4, true, 1, 10}, GameCase{4, true, 2, 10}, GameCase{4, true, 3, 10},
-                      GameCase{4, false, 1, 10}, GameCase{4, false, 2, 10}, GameCase{4, false, 3, 10},
-                      GameCase{5, true, 1, 3}, GameCase{5, true, 2, 3}, GameCase{5, true, 3, 3},
-                      GameCase{5, false, 1, 3}, GameCase{5, false, 2, 3}, GameCase{5, false, 3, 3},
-                      GameCase{6, true, 1, 2}, GameCase{6, true, 2, 2}, GameCase{6, true, 3, 2},
-                      GameCase{6, false, 1, 2}, GameCase{6, false, 2, 2}, GameCase{6, false, 3, 2}),
+                      GameCase{3, false, 1, 20}, GameCase{3, false, 2, 20},
+                      GameCase{3, false, 3, 20}, GameCase{4, true, 1, 10}, GameCase{4, true, 2, 10},
+                      GameCase{4, true, 3, 10}, GameCase{4, false, 1, 10},
+                      GameCase{4, false, 2, 10}, GameCase{4, false, 3, 10}, GameCase{5, true, 1, 3},
+                      GameCase{5, true, 2, 3}, GameCase{5, true, 3, 3}, GameCase{5, false, 1, 3},
+                      GameCase{5, false, 2, 3}, GameCase{5, false, 3, 3}, GameCase{6, true, 1, 2},
+                      GameCase{6, true, 2, 2}, GameCase{6, true, 3, 2}, GameCase{6, false, 1, 2},
+                      GameCase{6, false, 2, 2}, GameCase{6, false, 3, 2}),
     [](const auto& info) {
-        return "Length" + std::to_string(info.param.length) + (info.param.repeats ? "Repeats" : "Distinct") +
-               "Level" + std::to_string(info.param.level);
+        return "Length" + std::to_string(info.param.length) +
+               (info.param.repeats ? "Repeats" : "Distinct") + "Level" +
+               std::to_string(info.param.level);
     });
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fake_host.h"
-#include "search/minimax.h"
 #include "game/random.h"
+#include "search/minimax.h"
 
 namespace zembra::test {
 namespace {
@@ -232,15 +232,16 @@ TEST_P(SixDigitRule, RandomAboveTwoThousandOtherwiseTheLevelsRule) {
     EXPECT_EQ(e.Guesses[5].CandidateIndex, randomRule ? r : byLevel);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelsAndCounts, SixDigitRule,
-                         ::testing::Values(SixDigitCase{1, 2001}, SixDigitCase{2, 2001}, SixDigitCase{3, 2001},
-                                           SixDigitCase{1, 2000}, SixDigitCase{2, 2000}, SixDigitCase{3, 2000},
-                                           SixDigitCase{1, 2001, 5}, SixDigitCase{3, 2001, 5}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level) + "Remaining" +
-                                    std::to_string(info.param.remaining) +
-                                    (info.param.length == 6 ? "" : "Length" + std::to_string(info.param.length));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    LevelsAndCounts, SixDigitRule,
+    ::testing::Values(SixDigitCase{1, 2001}, SixDigitCase{2, 2001}, SixDigitCase{3, 2001},
+                      SixDigitCase{1, 2000}, SixDigitCase{2, 2000}, SixDigitCase{3, 2000},
+                      SixDigitCase{1, 2001, 5}, SixDigitCase{3, 2001, 5}),
+    [](const auto& info) {
+        return "Level" + std::to_string(info.param.level) + "Remaining" +
+               std::to_string(info.param.remaining) +
+               (info.param.length == 6 ? "" : "Length" + std::to_string(info.param.length));
+    });
 
 }  // namespace
 }  // namespace zembra::test

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "fake_host.h"
+#include "game/random.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"
-#include "game/random.h"
 #include "self_play.h"
 #include "separate_counters.h"
 
@@ -30,12 +30,14 @@ struct RuleCase {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<RuleCase>& info) {
-    return "Length" + std::to_string(info.param.length) + (info.param.repeats ? "Repeats" : "Distinct");
+    return "Length" + std::to_string(info.param.length) +
+           (info.param.repeats ? "Repeats" : "Distinct");
 }
 
 class MinimaxDiff : public ::testing::TestWithParam<RuleCase> {
 protected:
-    MinimaxDiff() : setup_(GetParam().length, GetParam().repeats, 3), random_(GetParam().length * 7 + 1) {
+    MinimaxDiff()
+        : setup_(GetParam().length, GetParam().repeats, 3), random_(GetParam().length * 7 + 1) {
         std::size_t values = 1;
         for (std::int32_t i = 0; i < GetParam().length; ++i) values *= 10;
         indexOfValue_.assign(values, -1);
@@ -48,7 +50,8 @@ protected:
 
     std::size_t Value(const TPattern& digits) const {
         std::size_t value = 0;
-        for (std::int32_t i = 0; i < GetParam().length; ++i) value = value * 10 + digits[static_cast<std::size_t>(i)];
+        for (std::int32_t i = 0; i < GetParam().length; ++i)
+            value = value * 10 + digits[static_cast<std::size_t>(i)];
         return value;
     }
 
@@ -60,9 +63,12 @@ protected:
         if (std::bernoulli_distribution(0.5)(random_)) {
             std::shuffle(first, last, random_);
         } else {
-            const auto kept = std::uniform_int_distribution<std::int32_t>(0, GetParam().length - 1)(random_);
+            const auto kept =
+                std::uniform_int_distribution<std::int32_t>(0, GetParam().length - 1)(random_);
             for (auto it = first; it != last; ++it) {
-                if (it - first != kept) *it = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 9)(random_));
+                if (it - first != kept)
+                    *it = static_cast<std::uint8_t>(
+                        std::uniform_int_distribution<int>(0, 9)(random_));
             }
         }
         return indexOfValue_[Value(digits)];
@@ -85,7 +91,8 @@ protected:
         const std::int32_t expected = MinimaxChoice(Engine(), set);
         for (const std::int32_t threads : ThreadCounts) {
             ASSERT_EQ(FastMinimaxChoice(Engine(), set, threads), expected)
-                << set.size() << " candidates, " << threads << " threads, plain choice " << TextAt(Engine(), expected);
+                << set.size() << " candidates, " << threads << " threads, plain choice "
+                << TextAt(Engine(), expected);
         }
     }
 
@@ -97,7 +104,8 @@ protected:
 TEST_P(MinimaxDiff, RandomSetsGiveThePlainRulesChoice) {
     std::uniform_int_distribution<std::size_t> size(1, 300);
     for (int trial = 0; trial < 25; ++trial) {
-        ExpectSameChoice(RandomSubset(trial < 5 ? static_cast<std::size_t>(trial + 1) : size(random_)));
+        ExpectSameChoice(
+            RandomSubset(trial < 5 ? static_cast<std::size_t>(trial + 1) : size(random_)));
         if (HasFatalFailure()) return;
     }
 }
@@ -150,15 +158,17 @@ TEST_P(MinimaxDiff, SetsDecidedByTheSharedCounterGiveThePlainRulesChoice) {
 
 INSTANTIATE_TEST_SUITE_P(LengthsAndRules, MinimaxDiff,
                          ::testing::Values(RuleCase{3, true}, RuleCase{3, false}, RuleCase{4, true},
-                                           RuleCase{4, false}, RuleCase{5, true}, RuleCase{5, false},
-                                           RuleCase{6, true}, RuleCase{6, false}),
+                                           RuleCase{4, false}, RuleCase{5, true},
+                                           RuleCase{5, false}, RuleCase{6, true},
+                                           RuleCase{6, false}),
                          CaseName);
 
 // The example in which the shared counter changes the choice: 1234 puts 1567
 // (1 bull) and 2143 (4 cows) into one counter.
 TEST(MinimaxDiffExample, SharedCounterMakesTheSecondCandidateWin) {
     TEngineSetup setup(4, true, 3);
-    const std::vector<std::int32_t> set{IndexOf(setup.Engine, "1234"), IndexOf(setup.Engine, "1567"),
+    const std::vector<std::int32_t> set{IndexOf(setup.Engine, "1234"),
+                                        IndexOf(setup.Engine, "1567"),
                                         IndexOf(setup.Engine, "2143")};
     EXPECT_EQ(TextAt(setup.Engine, FastMinimaxChoice(setup.Engine, set, 1)), "1567");
     EXPECT_EQ(FastMinimaxChoice(setup.Engine, std::vector<std::int32_t>{}, 4), -1);
@@ -175,7 +185,8 @@ TEST(MinimaxDiffGames, FastAndPlainEnginesMakeTheSameGuesses) {
         for (int game = 0; game < 6; ++game) {
             const std::int32_t secretIndex =
                 std::uniform_int_distribution<std::int32_t>(0, fast.Engine.TableSize - 1)(random);
-            const TPattern secret = fast.Engine.Candidates[static_cast<std::size_t>(secretIndex)].Digits;
+            const TPattern secret =
+                fast.Engine.Candidates[static_cast<std::size_t>(secretIndex)].Digits;
             const auto seed = static_cast<std::uint64_t>(game) + 100;
             RandSeed(seed);
             const TSelfPlayResult a = PlaySelfScoredGame(fast.Engine, secret);
@@ -208,7 +219,8 @@ TEST_P(HangMend, AllPatternsWithoutOneDigitStillGiveAGuess) {
     ASSERT_EQ(e.GuessCount, 3);
     const std::int32_t chosen = e.Guesses[3].CandidateIndex;
     EXPECT_EQ(TextAt(e, chosen), "11234");
-    const std::vector<std::int32_t> set(e.EligibleList.begin(), e.EligibleList.begin() + e.Remaining);
+    const std::vector<std::int32_t> set(e.EligibleList.begin(),
+                                        e.EligibleList.begin() + e.Remaining);
     const std::int32_t largest = LargestCounter(e, set, chosen);
     EXPECT_EQ(largest, 12682);
     EXPECT_GE(largest, MinimaxBound);

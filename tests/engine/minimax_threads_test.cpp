@@ -19,7 +19,7 @@ namespace {
 // no helper, so the helpers are exercised by the choice that scores every
 // guess; both must give the one-thread guess.
 class MinimaxThreads : public ::testing::TestWithParam<std::int32_t> {
-  protected:
+protected:
     static std::vector<std::int32_t> EligibleAfterFirstScore(TEngineSetup& setup) {
         SetLatestGuess(setup.Engine, 2, "01234", 0, 2);
         setup.Engine.EliminateCandidates();

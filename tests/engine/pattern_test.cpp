@@ -100,13 +100,16 @@ TEST_P(WrongLengthTest, ZeroesTheFirstSlots) {
     EXPECT_EQ(pattern, (TPattern{0, 0, 0, 0, 5, 6}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, WrongLengthTest, ::testing::Values(u"12345", u"123", u"", u"12 34"));
+INSTANTIATE_TEST_SUITE_P(Texts, WrongLengthTest,
+                         ::testing::Values(u"12345", u"123", u"", u"12 34"));
 
 TEST(PatternText, CountsCodeUnits) {
     TEngineSetup setup(4);
     TPattern pattern{};
     // U+0660 is two UTF-8 code units: four in all, so the slots are filled.
-    setup.Engine.TextToPattern(std::string_view("1\xD9\xA0" "2"), pattern);
+    setup.Engine.TextToPattern(std::string_view("1\xD9\xA0"
+                                                "2"),
+                               pattern);
     EXPECT_EQ(pattern[0], 1);
     EXPECT_EQ(pattern[3], 2);
     EXPECT_FALSE(setup.Engine.IsValidPattern(pattern));
@@ -131,7 +134,8 @@ TEST_P(NonDigitTest, IsInvalidAtBothRepeatSettings) {
 }
 
 std::vector<char16_t> NonDigits() {
-    std::vector<char16_t> units = {u' ', u'/', u':', u'A', u'a', u'\0', u'\x7F', u'\xFF', 0x0660, 0x0669};
+    std::vector<char16_t> units = {u' ',  u'/',    u':',    u'A',   u'a',
+                                   u'\0', u'\x7F', u'\xFF', 0x0660, 0x0669};
     for (char16_t u = 0xFF10; u <= 0xFF19; ++u) units.push_back(u);  // full-width digits
     for (char16_t u = 304; u <= 313; ++u) units.push_back(u);        // wrap to 0..9 in a byte
     units.push_back(0xD835);                                         // a lone high surrogate
@@ -240,7 +244,9 @@ TEST_P(LengthTest, SetsCountsAndResizesTheTable) {
 INSTANTIATE_TEST_SUITE_P(Lengths, LengthTest,
                          ::testing::Values(LengthCase{3, 1000, 8}, LengthCase{4, 10000, 12},
                                            LengthCase{5, 100000, 16}, LengthCase{6, 1000000, 20}),
-                         [](const auto& info) { return "Length" + std::to_string(info.param.length); });
+                         [](const auto& info) {
+                             return "Length" + std::to_string(info.param.length);
+                         });
 
 }  // namespace
 }  // namespace zembra::test

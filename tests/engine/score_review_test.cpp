@@ -100,7 +100,7 @@ struct WrongScoreCase {
 };
 
 class OneWrongScore : public ::testing::TestWithParam<WrongScoreCase> {
-  protected:
+protected:
     OneWrongScore() : setup_(GetParam().length, GetParam().repeats, GetParam().level) {}
 
     TGameEngine& E() { return setup_.Engine; }
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(KindsLengthsRules, OneWrongScore, ::testing::ValuesIn(W
 // Guesses scored 0 bulls and 0 cows, each digit in exactly two of them: no
 // single row frees a digit, and each of five pairs frees two digits.
 class TwoRowsPerDigit : public ::testing::Test {
-  protected:
+protected:
     explicit TwoRowsPerDigit(bool repeats = true) : setup_(4, repeats) {}
     std::vector<TReviewRow> Scores() {
         return Rows(
@@ -302,7 +302,7 @@ TEST_F(TwoRowsPerDigit, NoPairExplainsRowsGivenTwice) {
 }
 
 class TwoRowsPerDigitDistinct : public TwoRowsPerDigit {
-  protected:
+protected:
     TwoRowsPerDigitDistinct() : TwoRowsPerDigit(false) {}
 };
 

@@ -28,7 +28,8 @@ struct TCapacities {
     std::size_t Eligible = 0;
     std::size_t Opening = 0;
     bool Within(const TCapacities& limit) const {
-        return Candidates <= limit.Candidates && Eligible <= limit.Eligible && Opening <= limit.Opening;
+        return Candidates <= limit.Candidates && Eligible <= limit.Eligible &&
+               Opening <= limit.Opening;
     }
 };
 
@@ -102,7 +103,8 @@ TEST_F(EngineSoak, TwoThousandTruthfullyScoredGamesEndWithinTheirLimits) {
             << where << ": outcome " << int(engine_.Outcome);
         ASSERT_LE(engine_.GuessCount, engine_.MaxGuesses) << where;
         if (engine_.Outcome == goSolved) {
-            const TPattern& last = Digits(engine_.Guesses[static_cast<std::size_t>(engine_.GuessCount)].CandidateIndex);
+            const TPattern& last = Digits(
+                engine_.Guesses[static_cast<std::size_t>(engine_.GuessCount)].CandidateIndex);
             ASSERT_TRUE(SameDigits(engine_, last, engine_.Target)) << where;
         }
         ASSERT_TRUE(host_.Messages.empty()) << where << ": " << host_.Messages.front();

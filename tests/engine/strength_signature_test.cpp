@@ -39,14 +39,17 @@ TEST_P(StrengthSignature, TotalsEqualTheRecordedOnes) {
     EXPECT_EQ(totals.Lost, c.lost);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RulesAndLevels, StrengthSignature,
-    ::testing::Values(SignatureCase{true, 1, 1000, 8612, 12, 66}, SignatureCase{true, 2, 1000, 6706, 11, 0},
-                      SignatureCase{true, 3, 1000, 6282, 10, 0}, SignatureCase{false, 1, 504, 4405, 12, 30},
-                      SignatureCase{false, 2, 504, 2784, 8, 0}, SignatureCase{false, 3, 504, 2678, 7, 0}),
-    [](const auto& info) {
-        return std::string(info.param.repeats ? "Repeats" : "Distinct") + "Level" + std::to_string(info.param.level);
-    });
+INSTANTIATE_TEST_SUITE_P(RulesAndLevels, StrengthSignature,
+                         ::testing::Values(SignatureCase{true, 1, 1000, 8612, 12, 66},
+                                           SignatureCase{true, 2, 1000, 6706, 11, 0},
+                                           SignatureCase{true, 3, 1000, 6282, 10, 0},
+                                           SignatureCase{false, 1, 504, 4405, 12, 30},
+                                           SignatureCase{false, 2, 504, 2784, 8, 0},
+                                           SignatureCase{false, 3, 504, 2678, 7, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.repeats ? "Repeats" : "Distinct") +
+                                    "Level" + std::to_string(info.param.level);
+                         });
 
 }  // namespace
 }  // namespace zembra::test

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "fake_host.h"
+#include "game/random.h"
 #include "search/fast_minimax.h"
 #include "search/guess_symmetry.h"
 #include "search/minimax.h"
-#include "game/random.h"
 #include "self_play.h"
 #include "separate_counters.h"
 

@@ -62,7 +62,7 @@ constexpr PoolCase PoolCases[] = {{"AsManyAsAsked", -1}, {"OneThenRefused", 1}, 
 std::string PoolCaseName(const ::testing::TestParamInfo<PoolCase>& info) { return info.param.name; }
 
 class WorkerPoolRuns : public ::testing::TestWithParam<PoolCase> {
-  protected:
+protected:
     WorkerPoolRuns()
         : refusing_(GetParam().allowedHelpers < 0 ? 1 << 20 : GetParam().allowedHelpers) {}
     TWorkerPool& Pool() { return refusing_.Pool; }

@@ -29,7 +29,8 @@ inline void PlayCheckedGame(TGameEngine& e) {
         if (e.IQLevel != 1) {
             const std::int32_t latest = e.GuessCount;
             const TGuessRow& guess = e.Guesses[static_cast<std::size_t>(latest)];
-            const TPattern& digits = e.Candidates[static_cast<std::size_t>(guess.CandidateIndex)].Digits;
+            const TPattern& digits =
+                e.Candidates[static_cast<std::size_t>(guess.CandidateIndex)].Digits;
             for (std::int32_t k = 1; k < latest; ++k) {
                 const TGuessRow& earlier = e.Guesses[static_cast<std::size_t>(k)];
                 TGuessRow row{earlier.CandidateIndex, -1, -1};

@@ -64,7 +64,8 @@ inline bool SameDigits(const TGameEngine& engine, const TPattern& a, const TPatt
 inline std::int32_t IndexOf(const TGameEngine& engine, std::string_view text) {
     const TPattern pattern = ToPattern(engine, text);
     for (std::int32_t i = 0; i < engine.TableSize; ++i) {
-        if (SameDigits(engine, engine.Candidates[static_cast<std::size_t>(i)].Digits, pattern)) return i;
+        if (SameDigits(engine, engine.Candidates[static_cast<std::size_t>(i)].Digits, pattern))
+            return i;
     }
     return -1;
 }
@@ -118,7 +119,8 @@ inline std::vector<std::int32_t> EligibleIndices(const TGameEngine& engine) {
 inline std::vector<std::string> Survivors(const TGameEngine& engine) {
     std::vector<std::string> texts;
     for (std::int32_t i = 0; i < engine.TableSize; ++i) {
-        if (engine.Candidates[static_cast<std::size_t>(i)].Eligible != 0) texts.push_back(TextAt(engine, i));
+        if (engine.Candidates[static_cast<std::size_t>(i)].Eligible != 0)
+            texts.push_back(TextAt(engine, i));
     }
     return texts;
 }

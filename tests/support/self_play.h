@@ -10,7 +10,7 @@
 namespace zembra {
 
 struct TSelfPlayResult {
-    std::int32_t Guesses = 0;        // guesses made, the last one included
+    std::int32_t Guesses = 0;          // guesses made, the last one included
     TGameOutcome Outcome = goPlaying;  // goSolved, goOutOfGuesses or goBadScoring
 };
 

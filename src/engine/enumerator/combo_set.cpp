@@ -33,8 +33,7 @@ bool IsDescendingKind(std::uint8_t kind) {
 // overflowing, so a descending kind with a saturated total still reads
 // TotalCount after its first arrangement.
 std::int64_t WrappingAdd(std::int64_t a, std::int64_t b) {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) +
-                                     static_cast<std::uint64_t>(b));
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }
 
 // x + 0.5 truncated toward zero; totals of 2^63 and more (infinity too)
@@ -45,11 +44,27 @@ std::int64_t RoundTotal(long double x) {
     return static_cast<std::int64_t>(rounded);
 }
 
-constexpr std::int64_t FactorialTable[21] = {
-    1LL, 1LL, 2LL, 6LL, 24LL, 120LL, 720LL, 5040LL, 40320LL, 362880LL,
-    3628800LL, 39916800LL, 479001600LL, 6227020800LL, 87178291200LL,
-    1307674368000LL, 20922789888000LL, 355687428096000LL,
-    6402373705728000LL, 121645100408832000LL, 2432902008176640000LL};
+constexpr std::int64_t FactorialTable[21] = {1LL,
+                                             1LL,
+                                             2LL,
+                                             6LL,
+                                             24LL,
+                                             120LL,
+                                             720LL,
+                                             5040LL,
+                                             40320LL,
+                                             362880LL,
+                                             3628800LL,
+                                             39916800LL,
+                                             479001600LL,
+                                             6227020800LL,
+                                             87178291200LL,
+                                             1307674368000LL,
+                                             20922789888000LL,
+                                             355687428096000LL,
+                                             6402373705728000LL,
+                                             121645100408832000LL,
+                                             2432902008176640000LL};
 
 }  // namespace
 
@@ -93,7 +108,7 @@ std::int64_t TComboSet::ArrangementTotal(std::int64_t R, std::int64_t N) {
     // that wraps; unsigned arithmetic gives that wrap without undefined
     // behaviour.
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(subsets) *
-                                      static_cast<std::uint64_t>(Factorial(R)));
+                                     static_cast<std::uint64_t>(Factorial(R)));
 }
 
 // N below 1 has no tuples: 0.
@@ -113,15 +128,19 @@ std::int64_t TComboSet::MultisetTotal(std::int64_t R, std::int64_t N) {
 std::int64_t TComboSet::CountArrangements(std::uint16_t R, std::uint16_t N, std::uint8_t kind) {
     if (IsPlainSubsetKind(kind)) return Binomial(R, N);
     switch (kind) {
-    case akArrangementsAscending:
-    case akArrangementsDescending: return ArrangementTotal(R, N);
-    case akTuplesAscending:
-    case akTuplesAscendingB:
-    case akTuplesDescending: return TupleTotal(R, N);
-    case akMultisetsAscending:
-    case akMultisetsAscendingB:
-    case akMultisetsDescending: return MultisetTotal(R, N);
-    default: return 0;
+        case akArrangementsAscending:
+        case akArrangementsDescending:
+            return ArrangementTotal(R, N);
+        case akTuplesAscending:
+        case akTuplesAscendingB:
+        case akTuplesDescending:
+            return TupleTotal(R, N);
+        case akMultisetsAscending:
+        case akMultisetsAscendingB:
+        case akMultisetsDescending:
+            return MultisetTotal(R, N);
+        default:
+            return 0;
     }
 }
 
@@ -147,47 +166,47 @@ void TComboSet::SetPreFirst() {
     const int r = PickCount;
     const int n = ItemCount;
     switch (Kind) {
-    case akArrangementsAscending:
-        Used[0] = 1;
-        for (int p = 2; p <= r; ++p) {
-            Chosen[p] = n - p + 2;
-            Used[n - p + 2] = 1;
-        }
-        return;
-    case akArrangementsDescending:
-        for (int p = 1; p < r; ++p) {
-            Chosen[p] = n - p + 1;
-            Used[n - p + 1] = 1;
-        }
-        Chosen[r] = n + 1;
-        return;
-    case akSubsetsDescending:
-        for (int p = 1; p < r; ++p) Chosen[p] = n - r + p;
-        Chosen[r] = n + 1;
-        return;
-    case akSubsetsByLastAscending:
-        for (int p = 1; p <= r; ++p) Chosen[p] = p - 1;
-        return;
-    case akSubsetsByLastDescending:
-        for (int p = 1; p < r; ++p) Chosen[p] = p;
-        Chosen[r] = n + 1;
-        return;
-    case akTuplesAscending:
-    case akTuplesAscendingB:
-    case akMultisetsAscending:
-    case akMultisetsAscendingB:
-        for (int p = 1; p < r; ++p) Chosen[p] = 1;
-        Chosen[r] = 0;
-        return;
-    case akTuplesDescending:
-    case akMultisetsDescending:
-        for (int p = 1; p < r; ++p) Chosen[p] = n;
-        Chosen[r] = n + 1;
-        return;
-    default:  // code 0 and the empty codes 12 to 255
-        for (int p = 1; p < r; ++p) Chosen[p] = p;
-        Chosen[r] = r - 1;
-        return;
+        case akArrangementsAscending:
+            Used[0] = 1;
+            for (int p = 2; p <= r; ++p) {
+                Chosen[p] = n - p + 2;
+                Used[n - p + 2] = 1;
+            }
+            return;
+        case akArrangementsDescending:
+            for (int p = 1; p < r; ++p) {
+                Chosen[p] = n - p + 1;
+                Used[n - p + 1] = 1;
+            }
+            Chosen[r] = n + 1;
+            return;
+        case akSubsetsDescending:
+            for (int p = 1; p < r; ++p) Chosen[p] = n - r + p;
+            Chosen[r] = n + 1;
+            return;
+        case akSubsetsByLastAscending:
+            for (int p = 1; p <= r; ++p) Chosen[p] = p - 1;
+            return;
+        case akSubsetsByLastDescending:
+            for (int p = 1; p < r; ++p) Chosen[p] = p;
+            Chosen[r] = n + 1;
+            return;
+        case akTuplesAscending:
+        case akTuplesAscendingB:
+        case akMultisetsAscending:
+        case akMultisetsAscendingB:
+            for (int p = 1; p < r; ++p) Chosen[p] = 1;
+            Chosen[r] = 0;
+            return;
+        case akTuplesDescending:
+        case akMultisetsDescending:
+            for (int p = 1; p < r; ++p) Chosen[p] = n;
+            Chosen[r] = n + 1;
+            return;
+        default:  // code 0 and the empty codes 12 to 255
+            for (int p = 1; p < r; ++p) Chosen[p] = p;
+            Chosen[r] = r - 1;
+            return;
     }
 }
 
@@ -208,18 +227,28 @@ bool TComboSet::NextArrangement() {
     if (PickCount == 0) return true;
     if (PickCount > MaxPickCount) return false;
     switch (Kind) {
-    case akSubsetsAscending: return NextSubsetAscending();
-    case akArrangementsAscending: return NextArrangementAscending();
-    case akSubsetsDescending: return NextSubsetDescending();
-    case akArrangementsDescending: return NextArrangementDescending();
-    case akSubsetsByLastAscending: return NextSubsetByLastAscending();
-    case akSubsetsByLastDescending: return NextSubsetByLastDescending();
-    case akTuplesAscending:
-    case akTuplesAscendingB: return NextTupleAscending();
-    case akTuplesDescending: return NextTupleDescending();
-    case akMultisetsAscending:
-    case akMultisetsAscendingB: return NextMultisetAscending();
-    default: return NextMultisetDescending();
+        case akSubsetsAscending:
+            return NextSubsetAscending();
+        case akArrangementsAscending:
+            return NextArrangementAscending();
+        case akSubsetsDescending:
+            return NextSubsetDescending();
+        case akArrangementsDescending:
+            return NextArrangementDescending();
+        case akSubsetsByLastAscending:
+            return NextSubsetByLastAscending();
+        case akSubsetsByLastDescending:
+            return NextSubsetByLastDescending();
+        case akTuplesAscending:
+        case akTuplesAscendingB:
+            return NextTupleAscending();
+        case akTuplesDescending:
+            return NextTupleDescending();
+        case akMultisetsAscending:
+        case akMultisetsAscendingB:
+            return NextMultisetAscending();
+        default:
+            return NextMultisetDescending();
     }
 }
 

@@ -102,7 +102,8 @@ void TGameEngine::BuildCandidates(std::int32_t& size) {
     if (IQLevel == 3) {
         OpeningList.reserve(OpeningListStep);
         for (std::int32_t i = 0; i < size; ++i) {
-            if (NeighbourPairs(Candidates[static_cast<std::size_t>(i)].Digits, PatternLength) < 2) continue;
+            if (NeighbourPairs(Candidates[static_cast<std::size_t>(i)].Digits, PatternLength) < 2)
+                continue;
             if (OpeningList.size() == OpeningList.capacity()) {
                 OpeningList.reserve(OpeningList.capacity() + OpeningListStep);
             }

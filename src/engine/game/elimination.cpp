@@ -77,12 +77,21 @@ private:
 
 // Calls visit(rule) with the exact rule of the pattern length.
 template <typename Visit>
-void WithExactRule(std::int32_t length, const TPattern& guess, const TGuessRow& row, Visit&& visit) {
+void WithExactRule(std::int32_t length, const TPattern& guess, const TGuessRow& row,
+                   Visit&& visit) {
     switch (length) {
-        case 3: visit(TExactRule<3>(guess, row)); break;
-        case 4: visit(TExactRule<4>(guess, row)); break;
-        case 5: visit(TExactRule<5>(guess, row)); break;
-        default: visit(TExactRule<6>(guess, row)); break;
+        case 3:
+            visit(TExactRule<3>(guess, row));
+            break;
+        case 4:
+            visit(TExactRule<4>(guess, row));
+            break;
+        case 5:
+            visit(TExactRule<5>(guess, row));
+            break;
+        default:
+            visit(TExactRule<6>(guess, row));
+            break;
     }
 }
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "search/cpu_affinity.h"
 #include "game/engine_contract.h"
 #include "game/engine_host.h"
 #include "game/pattern.h"
+#include "search/cpu_affinity.h"
 
 namespace zembra {
 

@@ -5,10 +5,10 @@
 #include <span>
 #include <string>
 
-#include "search/fast_minimax.h"
 #include "game/game_engine.h"
-#include "search/minimax.h"
 #include "game/random.h"
+#include "search/fast_minimax.h"
+#include "search/minimax.h"
 
 namespace zembra {
 
@@ -52,11 +52,12 @@ std::int32_t TGameEngine::MinimaxEligible() {
 }
 
 std::string TGameEngine::NoEligibleMessage() const {
-    return std::string("No eligle patterns left.  Either incorrect score was entered or\n"
-                       "you have found a program bug.  Review the scores entered from the\n"
-                       "results display. If all OK, please copy the entire result display, \n"
-                       "paste it into an email, and send it with the target secret pattern\n"
-                       "to ") +
+    return std::string(
+               "No eligle patterns left.  Either incorrect score was entered or\n"
+               "you have found a program bug.  Review the scores entered from the\n"
+               "results display. If all OK, please copy the entire result display, \n"
+               "paste it into an email, and send it with the target secret pattern\n"
+               "to ") +
            std::string(FeedbackEmail);
 }
 

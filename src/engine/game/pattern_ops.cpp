@@ -162,7 +162,8 @@ void TGameEngine::MakeRandomPattern(TPattern& pattern) const {
     RequireLength("MakeRandomPattern");
     std::fill(pattern.begin() + PatternLength, pattern.end(), std::uint8_t{0});
     do {
-        for (std::int32_t i = 0; i < PatternLength; ++i) pattern[i] = static_cast<std::uint8_t>(Random(10));
+        for (std::int32_t i = 0; i < PatternLength; ++i)
+            pattern[i] = static_cast<std::uint8_t>(Random(10));
     } while (!IsValidPattern(pattern));
 }
 

@@ -27,7 +27,8 @@
 #if defined(__SANITIZE_THREAD__)
 #define ZEMBRA_REVIEW_NO_CLONES 1
 #endif
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__AVX2__) && !defined(ZEMBRA_REVIEW_NO_CLONES)
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__AVX2__) && \
+    !defined(ZEMBRA_REVIEW_NO_CLONES)
 #define ZEMBRA_REVIEW_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define ZEMBRA_REVIEW_CLONES

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "search/candidate_planes.h"
 #include "game/pattern.h"
+#include "search/candidate_planes.h"
 #include "search/shared_best.h"
 
 namespace zembra {
@@ -14,7 +14,7 @@ namespace zembra {
 // included) of `guess` scored against every entry of `planes`; or -1 as soon
 // as some counter reaches best.LimitFor(position), when the guess at that
 // list position can no longer be chosen. The guess holds digits 0 to 9.
-std::int32_t LargestCounterWithin(const TCandidatePlanes& planes, const TPattern& guess, const TSharedBest& best,
-                                  std::uint32_t position);
+std::int32_t LargestCounterWithin(const TCandidatePlanes& planes, const TPattern& guess,
+                                  const TSharedBest& best, std::uint32_t position);
 
 }  // namespace zembra

@@ -29,12 +29,14 @@ TCandidatePlanes::TCandidatePlanes(const TGameEngine& engine, std::span<const st
     }
     const std::size_t step = SpreadStep(count_);
     for (std::size_t k = 0; k < count_; ++k) {
-        const std::size_t at = static_cast<std::size_t>((static_cast<std::uint64_t>(k) * step) % count_);
+        const std::size_t at =
+            static_cast<std::size_t>((static_cast<std::uint64_t>(k) * step) % count_);
         const TPattern& digits = engine.Candidates[static_cast<std::size_t>(list[k])].Digits;
         for (int slot = 0; slot < length_; ++slot) {
             const std::uint8_t digit = digits[static_cast<std::size_t>(slot)];
             planes_[static_cast<std::size_t>(slot) * padded_ + at] = digit;
-            if (digit < DigitValues) ++planes_[(static_cast<std::size_t>(length_) + digit) * padded_ + at];
+            if (digit < DigitValues)
+                ++planes_[(static_cast<std::size_t>(length_) + digit) * padded_ + at];
         }
     }
 }

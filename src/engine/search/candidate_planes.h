@@ -29,9 +29,12 @@ public:
     // Entries including the padding; a multiple of PlaneBlock.
     std::size_t Padded() const { return padded_; }
     std::int32_t PaddingCount() const { return static_cast<std::int32_t>(padded_ - count_); }
-    const std::uint8_t* DigitPlane(int slot) const { return &planes_[static_cast<std::size_t>(slot) * padded_]; }
+    const std::uint8_t* DigitPlane(int slot) const {
+        return &planes_[static_cast<std::size_t>(slot) * padded_];
+    }
     const std::uint8_t* CountPlane(int digit) const {
-        return &planes_[(static_cast<std::size_t>(length_) + static_cast<std::size_t>(digit)) * padded_];
+        return &planes_[(static_cast<std::size_t>(length_) + static_cast<std::size_t>(digit)) *
+                        padded_];
     }
 
 private:

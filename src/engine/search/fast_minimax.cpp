@@ -41,7 +41,7 @@ struct alignas(LineSize) TShare {
 // thread takes what is left of them, waits until both are done and scores
 // its share of the guesses, then helps with the others' shares.
 class TChoiceWork {
-  public:
+public:
     TChoiceWork(const TGameEngine& engine, std::span<const std::int32_t> eligible,
                 std::int32_t threads, bool bySymmetry)
         : engine_(engine),
@@ -79,7 +79,7 @@ class TChoiceWork {
 
     std::int32_t Choice() const { return eligible_[best_.Position()]; }
 
-  private:
+private:
     static constexpr int TaskCount = 2;
 
     void Prepare(int task) {

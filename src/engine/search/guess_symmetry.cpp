@@ -25,7 +25,7 @@ constexpr std::size_t MostMaps = 5040;
 
 // The list's patterns with a membership test by numeric value.
 class TPatternSet {
-  public:
+public:
     TPatternSet(const TGameEngine& engine, std::span<const std::int32_t> eligible)
         : engine_(engine), eligible_(eligible), length_(engine.PatternLength) {}
 
@@ -69,7 +69,7 @@ class TPatternSet {
         return true;
     }
 
-  private:
+private:
     // The membership bits, made at the first test: most lists without
     // symmetry never need them.
     void Fill() {
@@ -150,7 +150,7 @@ std::vector<TPatternMap> Generated(const std::vector<TPatternMap>& generators, s
 // as it goes: negative if it comes first in table order, 0 if equal,
 // positive if later.
 class TCanonicalOrder {
-  public:
+public:
     explicit TCanonicalOrder(const TListSymmetry& symmetry) {
         for (int d = 0; d < DigitValues; ++d) {
             const std::uint8_t leader = symmetry.DigitClass[static_cast<std::size_t>(d)];
@@ -178,7 +178,7 @@ class TCanonicalOrder {
         return 0;
     }
 
-  private:
+private:
     std::array<std::array<std::uint8_t, DigitValues>, DigitValues> members_{};
     std::array<std::uint8_t, DigitValues> memberCount_{};
 };

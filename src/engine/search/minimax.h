@@ -18,7 +18,8 @@ inline constexpr std::int32_t MinimaxBound = 9999;
 // pattern, itself included; the counters are indexed bulls * PatternLength +
 // cows, an index shared by some answers (0 bulls with PatternLength cows and
 // 1 bull with 0 cows), which is intended.
-std::int32_t LargestCounter(const TGameEngine& engine, std::span<const std::int32_t> eligible, std::int32_t g);
+std::int32_t LargestCounter(const TGameEngine& engine, std::span<const std::int32_t> eligible,
+                            std::int32_t g);
 
 // Chooses among the table indices in `eligible` (in table order): the first
 // index, in list order, whose largest counter is the smallest below `bound`

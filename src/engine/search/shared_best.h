@@ -26,11 +26,14 @@ public:
     void Offer(std::int32_t largest, std::uint32_t position) {
         const std::uint64_t offered = Key(static_cast<std::uint32_t>(largest), position);
         std::uint64_t current = key_.load(std::memory_order_relaxed);
-        while (offered < current && !key_.compare_exchange_weak(current, offered, std::memory_order_relaxed)) {
+        while (offered < current &&
+               !key_.compare_exchange_weak(current, offered, std::memory_order_relaxed)) {
         }
     }
 
-    std::uint32_t Position() const { return static_cast<std::uint32_t>(key_.load(std::memory_order_relaxed)); }
+    std::uint32_t Position() const {
+        return static_cast<std::uint32_t>(key_.load(std::memory_order_relaxed));
+    }
 
 private:
     static constexpr std::uint32_t NoPosition = 0xFFFFFFFFu;

@@ -17,7 +17,7 @@
 namespace zembra {
 
 class TWorkerPool {
-  public:
+public:
     // How a helper thread is started: std::thread by default; a test may
     // pass one that fails, as the system does when it refuses a thread.
     using TStarter = std::function<std::thread(std::function<void()>)>;
@@ -52,7 +52,7 @@ class TWorkerPool {
     // The pool of the process, made at the first use and stopped at exit.
     static TWorkerPool& Shared();
 
-  private:
+private:
     using TCall = void (*)(void*, std::int32_t);
 
     void RunParts(std::int32_t parts, TCall call, void* context);
