@@ -44,7 +44,7 @@ test-sanitize: deps
 
 # The engine tests under ThreadSanitizer (no app): the strongest level's
 # choice runs on 2, 4 and 8 threads over sets large enough to start them.
-# Built with clang: GCC instruments the block scorer's CPU dispatch, which
+# Built with clang: GCC instruments the vector layer's CPU check, which
 # runs before its sanitizer has started. The soak's 2000 single-threaded
 # games stay with test-sanitize.
 TSAN_DIR ?= build-tsan

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/game_engine.h"
+#include "game/pattern_length.h"
 #include "game/score_code.h"
 
 namespace zembra {
@@ -79,20 +80,8 @@ private:
 template <typename Visit>
 void WithExactRule(std::int32_t length, const TPattern& guess, const TGuessRow& row,
                    Visit&& visit) {
-    switch (length) {
-        case 3:
-            visit(TExactRule<3>(guess, row));
-            break;
-        case 4:
-            visit(TExactRule<4>(guess, row));
-            break;
-        case 5:
-            visit(TExactRule<5>(guess, row));
-            break;
-        default:
-            visit(TExactRule<6>(guess, row));
-            break;
-    }
+    WithPatternLength(
+        length, [&](auto constant) { visit(TExactRule<decltype(constant)::value>(guess, row)); });
 }
 
 }  // namespace

@@ -8,40 +8,15 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <cstring>
 
 #include "game/game_engine.h"
+#include "game/pattern_length.h"
 #include "game/score_code.h"
-
-// The marking pass and the bit-set steps run in two builds, picked when the
-// program loads: one for processors with 256-bit vector units (and a
-// population-count instruction), one for every other x86-64 processor.
-// ThreadSanitizer builds keep the baseline build alone: the loader runs the
-// clones' resolver while relocating the program, before the sanitizer's
-// run-time is set up, and the resolver's instrumented entry then crashes.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define ZEMBRA_REVIEW_NO_CLONES 1
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__)
-#define ZEMBRA_REVIEW_NO_CLONES 1
-#endif
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__AVX2__) && \
-    !defined(ZEMBRA_REVIEW_NO_CLONES)
-#define ZEMBRA_REVIEW_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define ZEMBRA_REVIEW_CLONES
-#endif
-#define ZEMBRA_INLINE [[gnu::always_inline]] inline
+#include "simd/vector_lanes.h"
 
 namespace zembra {
 
 namespace {
-
-// Table entries judged together in one vector step.
-constexpr std::size_t LaneCount = 32;
-typedef std::uint8_t TLanes __attribute__((vector_size(LaneCount)));
 
 using TWord = std::uint64_t;
 constexpr std::size_t WordBits = 64;
@@ -58,13 +33,10 @@ constexpr std::uint8_t PaddingDigit = 0xFF;
 // Scores tallied by bulls * ScoreStride + cows.
 constexpr std::size_t ScoreStride = MaxPatternLength + 1;
 
-// A row as the marking pass uses it: its digits, its distinct digit values
-// with how often each occurs, and the bulls and common digits it asks for.
+// A row as the marking pass uses it: its guess's plan, and the bulls and
+// common digits it asks for.
 struct TRowPlan {
-    std::array<std::uint8_t, MaxPatternLength> Digits{};
-    std::array<std::uint8_t, MaxPatternLength> Values{};
-    std::array<std::uint8_t, MaxPatternLength> Counts{};
-    int Distinct = 0;
+    TGuessPlan Guess;
     std::uint8_t Bulls = 0;
     std::uint8_t Common = 0;
     bool Possible = false;  // the score is within what some pattern could give
@@ -72,20 +44,9 @@ struct TRowPlan {
 
 TRowPlan MakePlan(const TReviewRow& row, std::int32_t length) {
     TRowPlan plan;
-    bool digits = true;
-    for (std::int32_t i = 0; i < length; ++i) {
-        const std::uint8_t digit = row.Guess[static_cast<std::size_t>(i)];
-        digits = digits && digit < DigitValues;
-        plan.Digits[static_cast<std::size_t>(i)] = digit;
-        const auto last = plan.Values.begin() + plan.Distinct;
-        const auto found = std::find(plan.Values.begin(), last, digit);
-        if (found == last) {
-            plan.Values[static_cast<std::size_t>(plan.Distinct)] = digit;
-            plan.Counts[static_cast<std::size_t>(plan.Distinct++)] = 1;
-        } else {
-            ++plan.Counts[static_cast<std::size_t>(found - plan.Values.begin())];
-        }
-    }
+    plan.Guess = TGuessPlan(row.Guess, length);
+    const bool digits = std::all_of(row.Guess.begin(), row.Guess.begin() + length,
+                                    [](std::uint8_t digit) { return digit < DigitValues; });
     // Wide sums: a typed score may be any number.
     const std::int64_t common = std::int64_t{row.Bulls} + row.Cows;
     plan.Possible = digits && row.Bulls >= 0 && row.Cows >= 0 && common <= length;
@@ -103,147 +64,8 @@ struct TChunk {
     alignas(LaneCount) std::uint8_t Counts[DigitValues][ChunkEntries];
 };
 
-// Vectors pass by reference: a vector argument or result would change the
-// calling convention between the two builds.
-ZEMBRA_INLINE void Load(TLanes& lanes, const std::uint8_t* at) {
-    std::memcpy(&lanes, at, sizeof lanes);
-}
-ZEMBRA_INLINE void Store(std::uint8_t* at, const TLanes& lanes) {
-    std::memcpy(at, &lanes, sizeof lanes);
-}
-ZEMBRA_INLINE void Splat(TLanes& lanes, std::uint8_t value) { lanes = TLanes{} + value; }
-
-// Lanes holding 0 or 1 as bits, lane i in bit i: the multiplication gathers
-// the eight low bits of a word's bytes into its top byte without carries.
-ZEMBRA_INLINE TWord PackLanes(const TLanes& ones) {
-    std::array<TWord, LaneCount / 8> words;
-    std::memcpy(words.data(), &ones, sizeof ones);
-    TWord bits = 0;
-    for (std::size_t w = 0; w < words.size(); ++w) {
-        bits |= ((words[w] * 0x0102040810204080ULL) >> 56) << (8 * w);
-    }
-    return bits;
-}
-
-template <int Length>
-ZEMBRA_INLINE void FillChunk(std::span<const TCandidate> table, std::size_t first, TChunk& chunk) {
-    const std::size_t count = std::min(ChunkEntries, table.size() - first);
-    for (std::size_t e = 0; e < count; ++e) {
-        const TPattern& digits = table[first + e].Digits;
-        for (int slot = 0; slot < Length; ++slot) chunk.Digits[slot][e] = digits[slot];
-    }
-    for (int slot = 0; slot < Length; ++slot) {
-        std::fill(chunk.Digits[slot] + count, chunk.Digits[slot] + ChunkEntries, PaddingDigit);
-    }
-    // The splats are made once: made in the loop, each costs a lane insert
-    // per lane.
-    std::array<TLanes, DigitValues> values;
-    for (std::size_t digit = 0; digit < DigitValues; ++digit) {
-        Splat(values[digit], static_cast<std::uint8_t>(digit));
-    }
-    for (std::size_t b = 0; b < ChunkBlocks; ++b) {
-        const std::size_t at = b * LaneCount;
-        std::array<TLanes, Length> slots;
-        for (int slot = 0; slot < Length; ++slot) Load(slots[slot], chunk.Digits[slot] + at);
-        for (std::size_t digit = 0; digit < DigitValues; ++digit) {
-            TLanes count{};
-            for (int slot = 0; slot < Length; ++slot)
-                count -= (TLanes)(slots[slot] == values[digit]);
-            Store(chunk.Counts[digit] + at, count);
-        }
-    }
-}
-
-// Marks, in ChunkWords words, the chunk's entries that give the row's guess
-// exactly the row's score.
-template <int Length>
-ZEMBRA_INLINE void MarkChunk(const TChunk& chunk, const TRowPlan& plan, TWord* words) {
-    if (!plan.Possible) {
-        std::fill(words, words + ChunkWords, TWord{0});
-        return;
-    }
-    std::array<TLanes, Length> digits;
-    for (int slot = 0; slot < Length; ++slot) Splat(digits[slot], plan.Digits[slot]);
-    std::array<TLanes, Length> counts;
-    for (int k = 0; k < plan.Distinct; ++k) Splat(counts[k], plan.Counts[k]);
-    TLanes bulls;
-    TLanes common;
-    Splat(bulls, plan.Bulls);
-    Splat(common, plan.Common);
-    for (std::size_t b = 0; b < ChunkBlocks; ++b) {
-        const std::size_t at = b * LaneCount;
-        TLanes lanes;
-        TLanes inPlace{};
-        for (int slot = 0; slot < Length; ++slot) {
-            Load(lanes, chunk.Digits[slot] + at);
-            inPlace -= (TLanes)(lanes == digits[slot]);
-        }
-        TLanes shared{};
-        for (int k = 0; k < plan.Distinct; ++k) {
-            Load(lanes, chunk.Counts[plan.Values[k]] + at);
-            shared += lanes < counts[k] ? lanes : counts[k];
-        }
-        const TLanes agree = (TLanes)(inPlace == bulls) & (TLanes)(shared == common) & 1;
-        const TWord bits = PackLanes(agree);
-        if (b % 2 == 0) {
-            words[b / 2] = bits;
-        } else {
-            words[b / 2] |= bits << 32;
-        }
-    }
-}
-
-template <int Length>
-ZEMBRA_INLINE void MarkAll(std::span<const TCandidate> table, std::span<const TRowPlan> plans,
-                           std::size_t rowWords, TWord* marks) {
-    TChunk chunk;
-    for (std::size_t first = 0; first < table.size(); first += ChunkEntries) {
-        FillChunk<Length>(table, first, chunk);
-        const std::size_t word = first / WordBits;
-        for (std::size_t r = 0; r < plans.size(); ++r) {
-            MarkChunk<Length>(chunk, plans[r], marks + r * rowWords + word);
-        }
-    }
-}
-
-// The one pass over the table: row r's marks go to marks[r * rowWords ...].
-ZEMBRA_REVIEW_CLONES
-void MarkAgreement(std::span<const TCandidate> table, std::int32_t length,
-                   std::span<const TRowPlan> plans, std::size_t rowWords, TWord* marks) {
-    switch (length) {
-        case 3:
-            MarkAll<3>(table, plans, rowWords, marks);
-            break;
-        case 4:
-            MarkAll<4>(table, plans, rowWords, marks);
-            break;
-        case 5:
-            MarkAll<5>(table, plans, rowWords, marks);
-            break;
-        default:
-            MarkAll<6>(table, plans, rowWords, marks);
-            break;
-    }
-}
-
-// Entries in both sets.
-ZEMBRA_REVIEW_CLONES
-std::int32_t CountBoth(const TWord* a, const TWord* b, std::size_t words) {
-    std::int64_t count = 0;
-    for (std::size_t w = 0; w < words; ++w) count += std::popcount(a[w] & b[w]);
-    return static_cast<std::int32_t>(count);
-}
-
-// into := into & other; returns whether any entry is left.
-ZEMBRA_REVIEW_CLONES
-bool Intersect(TWord* into, const TWord* other, std::size_t words) {
-    TWord any = 0;
-    for (std::size_t w = 0; w < words; ++w) {
-        into[w] &= other[w];
-        any |= into[w];
-    }
-    return any != 0;
-}
+#define ZEMBRA_VECTOR_KERNEL "reviews/score_marks_code.inc"
+#include "simd/each_vector_unit.inc"
 
 // The scores that the entries of a & b give `guess`, tallied by
 // bulls * ScoreStride + cows.
@@ -268,20 +90,9 @@ std::vector<TScoreAlternative> Alternatives(std::span<const TCandidate> table, s
                                             const TPattern& guess, const TWord* a, const TWord* b,
                                             std::size_t words) {
     std::array<std::int32_t, ScoreStride * ScoreStride> tally{};
-    switch (length) {
-        case 3:
-            TallyScores<3>(table, guess, a, b, words, tally);
-            break;
-        case 4:
-            TallyScores<4>(table, guess, a, b, words, tally);
-            break;
-        case 5:
-            TallyScores<5>(table, guess, a, b, words, tally);
-            break;
-        default:
-            TallyScores<6>(table, guess, a, b, words, tally);
-            break;
-    }
+    WithPatternLength(length, [&](auto constant) {
+        TallyScores<decltype(constant)::value>(table, guess, a, b, words, tally);
+    });
     std::vector<TScoreAlternative> alternatives;
     for (std::int32_t bulls = 0; bulls <= length; ++bulls) {
         for (std::int32_t cows = 0; bulls + cows <= length; ++cows) {
@@ -322,7 +133,7 @@ TScoreReview ReviewScores(std::span<const TCandidate> table, std::int32_t length
     // marks: row r's agreeing entries. suffix: entries agreeing with rows r
     // to n - 1 (block n is every real entry).
     std::vector<TWord> marks(n * words);
-    MarkAgreement(table, length, plans, words, marks.data());
+    ZEMBRA_VECTOR_CALL(MarkAgreement, table, length, plans, words, marks.data());
     std::vector<TWord> suffix((n + 1) * words, 0);
     TWord* all = &suffix[n * words];
     std::fill(all, all + table.size() / WordBits, ~TWord{0});
@@ -331,24 +142,24 @@ TScoreReview ReviewScores(std::span<const TCandidate> table, std::int32_t length
     }
     for (std::size_t r = n; r-- > 0;) {
         std::copy_n(&suffix[(r + 1) * words], words, &suffix[r * words]);
-        Intersect(&suffix[r * words], &marks[r * words], words);
+        ZEMBRA_VECTOR_CALL(Intersect, &suffix[r * words], &marks[r * words], words);
     }
 
     TScoreReview review;
-    review.FitAll = CountBoth(&suffix[0], &suffix[0], words);
+    review.FitAll = ZEMBRA_VECTOR_CALL(CountBoth, &suffix[0], &suffix[0], words);
     review.FitsWithout.resize(n);
     // prefix: entries agreeing with rows 0 to r - 1.
     std::vector<TWord> prefix(all, all + words);
     for (std::size_t r = 0; r < n; ++r) {
         const TWord* rest = &suffix[(r + 1) * words];
-        const std::int32_t fits = CountBoth(prefix.data(), rest, words);
+        const std::int32_t fits = ZEMBRA_VECTOR_CALL(CountBoth, prefix.data(), rest, words);
         review.FitsWithout[r] = fits;
         if (review.FitAll == 0 && fits > 0) {
             review.Suspects.push_back(
                 {static_cast<std::int32_t>(r + 1), fits,
                  Alternatives(table, length, rows[r].Guess, prefix.data(), rest, words)});
         }
-        Intersect(prefix.data(), &marks[r * words], words);
+        ZEMBRA_VECTOR_CALL(Intersect, prefix.data(), &marks[r * words], words);
     }
     if (review.FitAll != 0 || !review.Suspects.empty()) return review;
 
@@ -359,14 +170,15 @@ TScoreReview ReviewScores(std::span<const TCandidate> table, std::int32_t length
     for (std::size_t r = 0; r + 1 < n; ++r) {
         between = prefix;
         for (std::size_t s = r + 1; s < n; ++s) {
-            const std::int32_t fits = CountBoth(between.data(), &suffix[(s + 1) * words], words);
+            const std::int32_t fits =
+                ZEMBRA_VECTOR_CALL(CountBoth, between.data(), &suffix[(s + 1) * words], words);
             if (fits > 0) {
                 review.Pairs.push_back(
                     {static_cast<std::int32_t>(r + 1), static_cast<std::int32_t>(s + 1), fits});
             }
-            if (!Intersect(between.data(), &marks[s * words], words)) break;
+            if (!ZEMBRA_VECTOR_CALL(Intersect, between.data(), &marks[s * words], words)) break;
         }
-        if (!Intersect(prefix.data(), &marks[r * words], words)) break;
+        if (!ZEMBRA_VECTOR_CALL(Intersect, prefix.data(), &marks[r * words], words)) break;
     }
     review.ThreeOrMoreWrong = review.Pairs.empty();
     return review;

@@ -3,25 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <utility>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
-// The step runs in two builds, picked when the program loads: one for
-// processors with 256-bit vector units (AVX2), one for every other x86-64
-// processor (SSE2). Both come from block_step_code.inc, compiled twice.
-#define ZEMBRA_INLINE [[gnu::always_inline]] inline
+#include "game/pattern_length.h"
+#include "simd/vector_lanes.h"
 
 namespace zembra {
 
 namespace {
 
-// One byte per candidate of a block (a GCC and Clang vector type, which the
-// compiler maps onto the vector unit the function is built for).
-typedef std::uint8_t TLanes __attribute__((vector_size(PlaneBlock)));
+// A block of the planes is one vector of lanes.
+static_assert(PlaneBlock == LaneCount);
 
 // Blocks scanned between two looks at the counters; below 256, so that a
 // byte lane never overflows within a chunk.
@@ -89,75 +81,14 @@ struct TKeyGroups {
     static constexpr auto Counted = MakeCounted();
 };
 
-// The guess as the block step uses it: its digits, and its distinct digit
-// values with how often each occurs.
-struct TGuessPlan {
-    std::array<std::uint8_t, MaxPatternLength> Digits{};
-    std::array<std::uint8_t, MaxPatternLength> Values{};
-    std::array<std::uint8_t, MaxPatternLength> Counts{};
-    int Distinct = 0;
-
-    TGuessPlan(const TPattern& guess, int length) {
-        for (int i = 0; i < length; ++i) {
-            const std::uint8_t digit = guess[static_cast<std::size_t>(i)];
-            Digits[static_cast<std::size_t>(i)] = digit;
-            const auto last = Values.begin() + Distinct;
-            const auto found = std::find(Values.begin(), last, digit);
-            if (found == last) {
-                Values[static_cast<std::size_t>(Distinct)] = digit;
-                Counts[static_cast<std::size_t>(Distinct++)] = 1;
-            } else {
-                ++Counts[static_cast<std::size_t>(found - Values.begin())];
-            }
-        }
-    }
-};
-
-#if defined(__GNUC__) && defined(__x86_64__)
-#define ZEMBRA_BLOCK_STEP_DISPATCH 1
-#endif
-
-namespace baseline {
-#include "search/block_step_code.inc"
-}  // namespace baseline
-
-#if defined(ZEMBRA_BLOCK_STEP_DISPATCH)
-// GCC takes the instruction set from its target pragma; Clang ignores that
-// pragma and takes it from a target attribute pushed onto every function.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
-namespace avx2 {
-#define ZEMBRA_BLOCK_STEP_AVX2 1
-#include "search/block_step_code.inc"
-#undef ZEMBRA_BLOCK_STEP_AVX2
-}  // namespace avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
-
-bool HasAvx2() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-}
-#endif
+#define ZEMBRA_VECTOR_KERNEL "search/block_step_code.inc"
+#include "simd/each_vector_unit.inc"
 
 }  // namespace
 
 std::int32_t LargestCounterWithin(const TCandidatePlanes& planes, const TPattern& guess,
                                   const TSharedBest& best, std::uint32_t position) {
-#if defined(ZEMBRA_BLOCK_STEP_DISPATCH)
-    if (HasAvx2()) return avx2::LargestCounterWithin(planes, guess, best, position);
-#endif
-    return baseline::LargestCounterWithin(planes, guess, best, position);
+    return ZEMBRA_VECTOR_CALL(LargestCounterWithin, planes, guess, best, position);
 }
 
 }  // namespace zembra

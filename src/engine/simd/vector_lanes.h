@@ -1,0 +1,181 @@
+#pragma once
+// The engine's vector layer: 32 byte lanes, one table entry each; the lane
+// operations its kernels share; the plan of a guess's digits; and the choice,
+// at each call, between the AVX2 build and the portable build of a kernel.
+//
+// How a kernel is built: its vector code stands in a file of its own, which
+// each_vector_unit.inc compiles twice into the kernel's source file, into
+// namespace `portable` (the x86-64 baseline, SSE2; any other processor's own
+// vector unit) and, on x86-64, into namespace `avx2` under the AVX2
+// instruction set. ZEMBRA_VECTOR_CALL then runs the build that
+// ActiveVectorUnit() names. This scheme, and not target_clones, because
+//  - the choice is made on the first call, in ordinary code: a target_clones
+//    resolver runs while the loader relocates the program, before a
+//    sanitizer's run-time is set up, and its instrumented entry crashes
+//    under ThreadSanitizer;
+//  - each build can name its own instructions (vpminub, vpsadbw) where the
+//    compiler's generic vector code falls short;
+//  - tests can ask for the portable build on a processor that has AVX2, so
+//    that both stay tested on every machine.
+//
+// The lane operations take their vectors by reference: a vector argument or
+// result would change the calling convention between the two builds. Those
+// that differ by build are overloaded on the unit tag (TPortableUnit,
+// TAvx2Unit) that each build names TUnit.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "game/pattern.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define ZEMBRA_AVX2_BUILD 1
+#endif
+
+#define ZEMBRA_LANES_INLINE [[gnu::always_inline]] inline
+
+// Opens and closes the part of a file compiled for AVX2. GCC takes the
+// instruction set from its target pragma; Clang ignores that pragma and
+// takes it from a target attribute pushed onto every function.
+#if defined(__clang__)
+#define ZEMBRA_AVX2_BEGIN \
+    _Pragma("clang attribute push(__attribute__((target(\"avx2\"))), apply_to = function)")
+#define ZEMBRA_AVX2_END _Pragma("clang attribute pop")
+#else
+#define ZEMBRA_AVX2_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")")
+#define ZEMBRA_AVX2_END _Pragma("GCC pop_options")
+#endif
+
+// Calls the kernel function `f` of the build ActiveVectorUnit() names; the
+// file must have compiled its kernel with each_vector_unit.inc.
+#if defined(ZEMBRA_AVX2_BUILD)
+#define ZEMBRA_VECTOR_CALL(f, ...)                                                      \
+    (::zembra::ActiveVectorUnit() == ::zembra::TVectorUnit::Avx2 ? avx2::f(__VA_ARGS__) \
+                                                                 : portable::f(__VA_ARGS__))
+#else
+#define ZEMBRA_VECTOR_CALL(f, ...) portable::f(__VA_ARGS__)
+#endif
+
+namespace zembra {
+
+enum class TVectorUnit : std::uint8_t { Portable, Avx2 };
+
+// The build every kernel runs: Avx2 on a processor that has it, unless the
+// portable build was asked for. Cheap: one relaxed atomic load after the
+// first call.
+TVectorUnit ActiveVectorUnit();
+
+// For tests and benchmarks: true runs every kernel's portable build from the
+// next call on, false the best the processor has. Safe from any thread; a
+// kernel already running finishes on its build.
+void UsePortableVectorUnit(bool portable);
+
+// Table entries judged together in one vector step; every plane the kernels
+// read is padded to a multiple of it.
+inline constexpr std::size_t LaneCount = 32;
+
+// One byte per entry of a block (a GCC and Clang vector type, which the
+// compiler maps onto the vector unit the function is built for).
+typedef std::uint8_t TLanes __attribute__((vector_size(LaneCount)));
+
+struct TPortableUnit {};
+struct TAvx2Unit {};
+
+// The same in every build: plain copies, which the compiler turns into the
+// vector unit's own loads, stores and broadcasts.
+ZEMBRA_LANES_INLINE void Load(TLanes& lanes, const std::uint8_t* at) {
+    std::memcpy(&lanes, at, sizeof lanes);
+}
+ZEMBRA_LANES_INLINE void Store(std::uint8_t* at, const TLanes& lanes) {
+    std::memcpy(at, &lanes, sizeof lanes);
+}
+ZEMBRA_LANES_INLINE void Splat(TLanes& lanes, std::uint8_t value) {
+    std::memset(&lanes, value, sizeof lanes);
+}
+
+// Lanes holding 0 or 1 as bits, lane i in bit i: the multiplication gathers
+// the eight low bits of a word's bytes into its top byte without carries.
+ZEMBRA_LANES_INLINE std::uint64_t PackLanes(const TLanes& ones) {
+    std::array<std::uint64_t, LaneCount / 8> words;
+    std::memcpy(words.data(), &ones, sizeof ones);
+    std::uint64_t bits = 0;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        bits |= ((words[w] * 0x0102040810204080ULL) >> 56) << (8 * w);
+    }
+    return bits;
+}
+
+// sum += the lane-wise smaller of a and b; a pminub per half on the
+// baseline x86-64 vector unit.
+ZEMBRA_LANES_INLINE void AddMin(TPortableUnit, TLanes& sum, const TLanes& a, const TLanes& b) {
+#if defined(__SSE2__)
+    __m128i lowA, highA, lowB, highB;
+    std::memcpy(&lowA, &a, sizeof lowA);
+    std::memcpy(&highA, reinterpret_cast<const char*>(&a) + sizeof lowA, sizeof highA);
+    std::memcpy(&lowB, &b, sizeof lowB);
+    std::memcpy(&highB, reinterpret_cast<const char*>(&b) + sizeof lowB, sizeof highB);
+    const __m128i low = _mm_min_epu8(lowA, lowB);
+    const __m128i high = _mm_min_epu8(highA, highB);
+    TLanes smaller;
+    std::memcpy(&smaller, &low, sizeof low);
+    std::memcpy(reinterpret_cast<char*>(&smaller) + sizeof low, &high, sizeof high);
+    sum += smaller;
+#else
+    sum += a < b ? a : b;
+#endif
+}
+
+// The sum of the lanes.
+ZEMBRA_LANES_INLINE std::int32_t LaneSum(TPortableUnit, const TLanes& lanes) {
+    std::int32_t sum = 0;
+    for (std::size_t lane = 0; lane < LaneCount; ++lane) sum += lanes[lane];
+    return sum;
+}
+
+#if defined(ZEMBRA_AVX2_BUILD)
+// The lane-wise smaller of two bytes: one vpminub.
+[[gnu::target("avx2")]] ZEMBRA_LANES_INLINE void AddMin(TAvx2Unit, TLanes& sum, const TLanes& a,
+                                                        const TLanes& b) {
+    sum += (TLanes)_mm256_min_epu8((__m256i)a, (__m256i)b);
+}
+
+// The sum of the lanes by vpsadbw.
+[[gnu::target("avx2")]] ZEMBRA_LANES_INLINE std::int32_t LaneSum(TAvx2Unit, const TLanes& lanes) {
+    const __m256i sums = _mm256_sad_epu8((__m256i)lanes, _mm256_setzero_si256());
+    const __m128i half =
+        _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+    return static_cast<std::int32_t>(_mm_cvtsi128_si64(half) + _mm_extract_epi64(half, 1));
+}
+#endif
+
+// A guess as the kernels score it: its digits, and its distinct digit values
+// with how often each occurs (the common digits of a pair are the sum, over
+// the guess's values, of the smaller of the two counts).
+struct TGuessPlan {
+    std::array<std::uint8_t, MaxPatternLength> Digits{};
+    std::array<std::uint8_t, MaxPatternLength> Values{};
+    std::array<std::uint8_t, MaxPatternLength> Counts{};
+    int Distinct = 0;
+
+    TGuessPlan() = default;
+    TGuessPlan(const TPattern& guess, int length) {
+        for (int i = 0; i < length; ++i) {
+            const std::uint8_t digit = guess[static_cast<std::size_t>(i)];
+            Digits[static_cast<std::size_t>(i)] = digit;
+            const auto last = Values.begin() + Distinct;
+            const auto found = std::find(Values.begin(), last, digit);
+            if (found == last) {
+                Values[static_cast<std::size_t>(Distinct)] = digit;
+                Counts[static_cast<std::size_t>(Distinct++)] = 1;
+            } else {
+                ++Counts[static_cast<std::size_t>(found - Values.begin())];
+            }
+        }
+    }
+};
+
+}  // namespace zembra
