@@ -70,12 +70,12 @@ TLiteralEstimate LiteralMinimaxSeconds(const TGameEngine& engine,
     estimate.Sampled = std::clamp<std::size_t>(pairBudget / list.size(), 1, list.size());
     const std::int64_t start = NowNanos();
     if (estimate.Sampled == list.size()) {
-        volatile std::int32_t sink = MinimaxChoice(engine, list);
+        volatile std::int32_t sink = MinimaxChoice(engine.Table(), list);
         (void)sink;
     } else {
         const std::size_t stride = list.size() / estimate.Sampled;
         for (std::size_t k = 0; k < estimate.Sampled; ++k) {
-            volatile std::int32_t sink = LargestCounter(engine, list, list[k * stride]);
+            volatile std::int32_t sink = LargestCounter(engine.Table(), list, list[k * stride]);
             (void)sink;
         }
     }

@@ -36,8 +36,8 @@ std::int32_t ThreadsOf(const benchmark::State& state) {
 
 // The guesses the symmetry cut leaves to score.
 std::size_t LeadersOf(const TGameEngine& engine, const std::vector<std::int32_t>& list) {
-    const auto symmetry = FindListSymmetry(engine, list);
-    return symmetry ? ClassLeaders(engine, list, *symmetry).size() : list.size();
+    const auto symmetry = FindListSymmetry(engine.Table(), list);
+    return symmetry ? ClassLeaders(engine.Table(), list, *symmetry).size() : list.size();
 }
 
 // What one list's choice costs by each way, in seconds.
@@ -58,7 +58,7 @@ TComparison Compare(const TGameEngine& engine, const std::vector<std::int32_t>& 
     });
     const std::int32_t threads = MinimaxThreadsFor(list.size(), cap);
     c.Unreduced = MedianSeconds(ComparisonRuns, [&] {
-        benchmark::DoNotOptimize(UnreducedMinimaxChoice(engine, list, threads));
+        benchmark::DoNotOptimize(UnreducedMinimaxChoice(engine.Table(), list, threads));
     });
     const TLiteralEstimate plain = LiteralMinimaxSeconds(engine, list, plainBudget);
     c.Plain = plain.Seconds;
@@ -95,7 +95,7 @@ void RunMinimax(benchmark::State& state, std::int32_t length, bool repeats,
     const std::int32_t cap = ThreadsOf(state);
     const std::int32_t threads = MinimaxThreadsFor(list.size(), cap);
     const std::int64_t start = NowNanos();
-    for (auto _ : state) benchmark::DoNotOptimize(FastMinimaxChoice(engine, list, threads));
+    for (auto _ : state) benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, threads));
     const double fast = SecondsSince(start) / static_cast<double>(state.iterations());
     // The other ways are measured once per list and thread cap, not once per
     // repetition.
@@ -172,7 +172,7 @@ void BM_MinimaxThirdGuess5(benchmark::State& state) {
         for (const auto& list : lists) {
             const std::int32_t threads = MinimaxThreadsFor(list.size(), cap);
             const double seconds = MedianSeconds(ComparisonRuns, [&] {
-                benchmark::DoNotOptimize(FastMinimaxChoice(engine, list, threads));
+                benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, threads));
             });
             // A sample of a few guesses is enough for the plain rule's rate.
             const TComparison c = Compare(engine, list, cap, 2'000'000);
@@ -240,7 +240,7 @@ void BM_MinimaxSixDigits(benchmark::State& state) {
     const auto threads = static_cast<std::int32_t>(state.range(1));
     const std::vector<std::int32_t> list = SixDigitList(engine, size, 77);
     const std::int64_t start = NowNanos();
-    for (auto _ : state) benchmark::DoNotOptimize(FastMinimaxChoice(engine, list, threads));
+    for (auto _ : state) benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, threads));
     const double seconds = SecondsSince(start) / static_cast<double>(state.iterations());
     // The speed-up over one thread from calls on one thread and on range(1)
     // threads taken in turn, so that both see the same load of a shared
@@ -248,9 +248,10 @@ void BM_MinimaxSixDigits(benchmark::State& state) {
     std::vector<double> one, many;
     for (int pair = 0; pair < 15; ++pair) {
         one.push_back(MedianSeconds(
-            1, [&] { benchmark::DoNotOptimize(FastMinimaxChoice(engine, list, 1)); }));
-        many.push_back(MedianSeconds(
-            1, [&] { benchmark::DoNotOptimize(FastMinimaxChoice(engine, list, threads)); }));
+            1, [&] { benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, 1)); }));
+        many.push_back(MedianSeconds(1, [&] {
+            benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, threads));
+        }));
     }
     state.counters["candidates"] = static_cast<double>(list.size());
     state.counters["rule_threads"] = MinimaxThreadsFor(list.size(), ThreadCap());
@@ -274,7 +275,7 @@ BENCHMARK(BM_MinimaxSixDigits)
 template <typename Step>
 double PairsPerSecond(const TGameEngine& engine, const std::vector<std::int32_t>& list,
                       Step&& step) {
-    const TCandidatePlanes planes(engine, list);
+    const TCandidatePlanes planes(engine.Table(), list);
     const TSharedBest never(static_cast<std::uint32_t>(list.size()) + 1);
     const std::size_t guesses = std::min<std::size_t>(64, list.size());
     const double seconds = MedianSeconds(5, [&] {

@@ -53,7 +53,7 @@ std::int32_t PreviousFastMinimaxChoice(const TGameEngine& engine,
                                        std::span<const std::int32_t> eligible,
                                        std::int32_t threads) {
     if (eligible.empty()) return -1;
-    const TCandidatePlanes planes(engine, eligible);
+    const TCandidatePlanes planes(engine.Table(), eligible);
     // No counter exceeds the list's size.
     TSharedBest best(static_cast<std::uint32_t>(eligible.size()) + 1);
     std::atomic<std::size_t> next{0};

@@ -259,7 +259,7 @@ void ChooseNext(TSide& side) {
     if (e.IQLevel != 3) {
         Check(row.CandidateIndex == list.front(), "levels 1 and 2 take the first eligible entry");
     } else if (list.size() <= static_cast<std::size_t>(MinimaxCap)) {
-        Check(row.CandidateIndex == zembra::MinimaxChoice(e, list),
+        Check(row.CandidateIndex == zembra::MinimaxChoice(e.Table(), list),
               "level 3 guess differs from the plain rule");
     }
 }

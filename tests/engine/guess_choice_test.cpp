@@ -52,7 +52,7 @@ class MinimaxTest : public ::testing::TestWithParam<MinimaxCase> {};
 TEST_P(MinimaxTest, ChoosesTheSmallestWorstCaseFirstInTableOrder) {
     TEngineSetup setup(4, true, 3);
     const std::vector<std::int32_t> list = Indices(setup.Engine, GetParam().candidates);
-    EXPECT_EQ(TextAt(setup.Engine, MinimaxChoice(setup.Engine, list)), GetParam().chosen);
+    EXPECT_EQ(TextAt(setup.Engine, MinimaxChoice(setup.Engine.Table(), list)), GetParam().chosen);
 }
 
 TEST_P(MinimaxTest, IsTheStrongestLevelsLaterGuess) {
@@ -79,11 +79,11 @@ TEST(MinimaxBoundTest, NoCandidateBelowTheBoundStillGivesAGuess) {
     TEngineSetup setup(4, true, 3);
     const TGameEngine& e = setup.Engine;
     const auto tie = Indices(e, {"0123", "0124", "0125"});  // largest counters 2, 2, 2
-    EXPECT_EQ(TextAt(e, MinimaxChoice(e, tie, 2)), "0123");
+    EXPECT_EQ(TextAt(e, MinimaxChoice(e.Table(), tie, 2)), "0123");
     const auto mixed = Indices(e, {"1234", "1243", "2134", "5678"});  // 2, 1, 1, 3
-    EXPECT_EQ(TextAt(e, MinimaxChoice(e, mixed, 1)), "1243");
-    EXPECT_EQ(TextAt(e, MinimaxChoice(e, mixed, 0)), "1243");
-    EXPECT_EQ(MinimaxChoice(e, std::span<const std::int32_t>()), -1);
+    EXPECT_EQ(TextAt(e, MinimaxChoice(e.Table(), mixed, 1)), "1243");
+    EXPECT_EQ(TextAt(e, MinimaxChoice(e.Table(), mixed, 0)), "1243");
+    EXPECT_EQ(MinimaxChoice(e.Table(), std::span<const std::int32_t>()), -1);
 }
 
 // ---- First guess ----
@@ -226,7 +226,7 @@ TEST_P(SixDigitRule, RandomAboveTwoThousandOtherwiseTheLevelsRule) {
     // the guess tells which rule ran.
     std::sort(kept.begin(), kept.end());
     kept.erase(std::find(kept.begin(), kept.end(), guess));
-    const std::int32_t byLevel = c.level == 3 ? MinimaxChoice(e, kept) : kept.front();
+    const std::int32_t byLevel = c.level == 3 ? MinimaxChoice(e.Table(), kept) : kept.front();
     ASSERT_NE(byLevel, r);
     const bool randomRule = c.length > 5 && c.remaining > 2000;
     EXPECT_EQ(e.Guesses[5].CandidateIndex, randomRule ? r : byLevel);

@@ -88,9 +88,9 @@ protected:
 
     // The fast choice on every thread count equals the plain rule's.
     void ExpectSameChoice(const std::vector<std::int32_t>& set) {
-        const std::int32_t expected = MinimaxChoice(Engine(), set);
+        const std::int32_t expected = MinimaxChoice(Engine().Table(), set);
         for (const std::int32_t threads : ThreadCounts) {
-            ASSERT_EQ(FastMinimaxChoice(Engine(), set, threads), expected)
+            ASSERT_EQ(FastMinimaxChoice(Engine().Table(), set, threads), expected)
                 << set.size() << " candidates, " << threads << " threads, plain choice "
                 << TextAt(Engine(), expected);
         }
@@ -148,7 +148,8 @@ TEST_P(MinimaxDiff, SetsDecidedByTheSharedCounterGiveThePlainRulesChoice) {
             if (i >= 0 && std::find(set.begin(), set.end(), i) == set.end()) set.push_back(i);
         }
         std::sort(set.begin(), set.end());
-        if (MinimaxChoice(Engine(), set) == ChoiceWithSeparateCounters(Engine(), set)) continue;
+        if (MinimaxChoice(Engine().Table(), set) == ChoiceWithSeparateCounters(Engine(), set))
+            continue;
         ExpectSameChoice(set);
         if (HasFatalFailure()) return;
         ++decided;
@@ -170,8 +171,8 @@ TEST(MinimaxDiffExample, SharedCounterMakesTheSecondCandidateWin) {
     const std::vector<std::int32_t> set{IndexOf(setup.Engine, "1234"),
                                         IndexOf(setup.Engine, "1567"),
                                         IndexOf(setup.Engine, "2143")};
-    EXPECT_EQ(TextAt(setup.Engine, FastMinimaxChoice(setup.Engine, set, 1)), "1567");
-    EXPECT_EQ(FastMinimaxChoice(setup.Engine, std::vector<std::int32_t>{}, 4), -1);
+    EXPECT_EQ(TextAt(setup.Engine, FastMinimaxChoice(setup.Engine.Table(), set, 1)), "1567");
+    EXPECT_EQ(FastMinimaxChoice(setup.Engine.Table(), std::vector<std::int32_t>{}, 4), -1);
 }
 
 // Whole self-scored games: the fast engine makes exactly the guesses that the
@@ -221,12 +222,12 @@ TEST_P(HangMend, AllPatternsWithoutOneDigitStillGiveAGuess) {
     EXPECT_EQ(TextAt(e, chosen), "11234");
     const std::vector<std::int32_t> set(e.EligibleList.begin(),
                                         e.EligibleList.begin() + e.Remaining);
-    const std::int32_t largest = LargestCounter(e, set, chosen);
+    const std::int32_t largest = LargestCounter(e.Table(), set, chosen);
     EXPECT_EQ(largest, 12682);
     EXPECT_GE(largest, MinimaxBound);
     // Every earlier candidate does worse (11111 to 11233: 102 of them).
     for (auto it = set.begin(); *it < chosen; ++it) {
-        ASSERT_GT(LargestCounter(e, set, *it), largest) << TextAt(e, *it);
+        ASSERT_GT(LargestCounter(e.Table(), set, *it), largest) << TextAt(e, *it);
     }
 }
 

@@ -34,9 +34,9 @@ TEST_P(MinimaxThreads, HelpersStartAndGiveTheOneThreadGuess) {
     ASSERT_EQ(list.size(), 7800u);
     ASSERT_EQ(MinimaxThreadsFor(list.size(), threads), threads)
         << "the set is too small to start them";
-    const std::int32_t single = UnreducedMinimaxChoice(setup.Engine, list, 1);
-    EXPECT_EQ(UnreducedMinimaxChoice(setup.Engine, list, threads), single);
-    EXPECT_EQ(FastMinimaxChoice(setup.Engine, list, threads), single);
+    const std::int32_t single = UnreducedMinimaxChoice(setup.Engine.Table(), list, 1);
+    EXPECT_EQ(UnreducedMinimaxChoice(setup.Engine.Table(), list, threads), single);
+    EXPECT_EQ(FastMinimaxChoice(setup.Engine.Table(), list, threads), single);
 
     setup.Engine.WorkerThreads = threads;
     setup.Engine.ChooseNextGuess();

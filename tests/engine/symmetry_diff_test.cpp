@@ -33,8 +33,8 @@ constexpr std::size_t UnreducedLimit = 3000;
 constexpr std::size_t PlainLimit = 400;
 
 std::size_t LeaderCount(const TGameEngine& e, const std::vector<std::int32_t>& list) {
-    const auto symmetry = FindListSymmetry(e, list);
-    return symmetry ? ClassLeaders(e, list, *symmetry).size() : list.size();
+    const auto symmetry = FindListSymmetry(e.Table(), list);
+    return symmetry ? ClassLeaders(e.Table(), list, *symmetry).size() : list.size();
 }
 
 // The reduced choice on every thread count, the unreduced one and the plain
@@ -42,15 +42,15 @@ std::size_t LeaderCount(const TGameEngine& e, const std::vector<std::int32_t>& l
 void ExpectAllAgree(const TGameEngine& e, const std::vector<std::int32_t>& list,
                     std::int32_t expected) {
     for (const std::int32_t threads : ThreadCounts) {
-        ASSERT_EQ(FastMinimaxChoice(e, list, threads), expected)
+        ASSERT_EQ(FastMinimaxChoice(e.Table(), list, threads), expected)
             << list.size() << " candidates, " << threads << " threads, reduced";
         if (list.size() <= UnreducedLimit) {
-            ASSERT_EQ(UnreducedMinimaxChoice(e, list, threads), expected)
+            ASSERT_EQ(UnreducedMinimaxChoice(e.Table(), list, threads), expected)
                 << list.size() << " candidates, " << threads << " threads, unreduced";
         }
     }
     if (list.size() <= PlainLimit) {
-        ASSERT_EQ(MinimaxChoice(e, list), expected) << list.size() << " candidates, plain";
+        ASSERT_EQ(MinimaxChoice(e.Table(), list), expected) << list.size() << " candidates, plain";
     }
 }
 
@@ -151,8 +151,9 @@ TEST_P(SymmetricLists, GiveTheSameChoiceWithFewerGuessesScored) {
     const std::vector<std::int32_t> list = EligibleIndices(e);
     ASSERT_GE(list.size(), 64u);
     EXPECT_LT(LeaderCount(e, list), list.size() / 2) << list.size() << " candidates";
-    const std::int32_t expected =
-        list.size() <= PlainLimit * 2 ? MinimaxChoice(e, list) : UnreducedMinimaxChoice(e, list, 1);
+    const std::int32_t expected = list.size() <= PlainLimit * 2
+                                      ? MinimaxChoice(e.Table(), list)
+                                      : UnreducedMinimaxChoice(e.Table(), list, 1);
     ExpectAllAgree(e, list, expected);
 }
 
@@ -209,7 +210,7 @@ TEST_P(SharedCounterSymmetry, SymmetricListsDecidedByTheSharedCounterGiveThePlai
         }
         const std::vector<std::int32_t> list(members.begin(), members.end());
         if (list.size() < 3 || list.size() > PlainLimit) continue;
-        const std::int32_t plain = MinimaxChoice(e, list);
+        const std::int32_t plain = MinimaxChoice(e.Table(), list);
         if (plain == ChoiceWithSeparateCounters(e, list) || LeaderCount(e, list) == list.size())
             continue;
         ExpectAllAgree(e, list, plain);
@@ -221,6 +222,28 @@ TEST_P(SharedCounterSymmetry, SymmetricListsDecidedByTheSharedCounterGiveThePlai
 
 INSTANTIATE_TEST_SUITE_P(Lengths, SharedCounterSymmetry, ::testing::Values(3, 4, 5, 6),
                          [](const auto& info) { return "Length" + std::to_string(info.param); });
+
+// The search reads a table that no engine holds: the six orders of 0, 1 and 2,
+// whose every relabelling of those digits and every rearrangement of slots
+// maps the list onto itself. Each guess leaves at most three (the three
+// answers 1 bull and 2 cows), so the first guess is chosen, the only one
+// scored.
+TEST(TableView, SearchesATableWithoutAnEngine) {
+    std::vector<TCandidate> entries;
+    for (const TPattern digits : {TPattern{0, 1, 2}, TPattern{0, 2, 1}, TPattern{1, 0, 2},
+                                  TPattern{1, 2, 0}, TPattern{2, 0, 1}, TPattern{2, 1, 0}}) {
+        entries.push_back({digits, 1});
+    }
+    const TTableView table{entries, 3};
+    const std::vector<std::int32_t> list = {0, 1, 2, 3, 4, 5};
+    for (const std::int32_t g : list) EXPECT_EQ(LargestCounter(table, list, g), 3) << g;
+    EXPECT_EQ(MinimaxChoice(table, list), 0);
+    EXPECT_EQ(FastMinimaxChoice(table, list, 2), 0);
+    const auto symmetry = FindListSymmetry(table, list);
+    ASSERT_TRUE(symmetry.has_value());
+    EXPECT_EQ(symmetry->DigitClass[2], 0);
+    EXPECT_EQ(ClassLeaders(table, list, *symmetry), std::vector<std::uint32_t>{0});
+}
 
 }  // namespace
 }  // namespace zembra::test

@@ -74,11 +74,13 @@ protected:
 };
 
 TEST_P(VectorUnit, BlockStepGivesThePlainLargestCounter) {
-    if (GetParam().portable) EXPECT_EQ(ActiveVectorUnit(), TVectorUnit::Portable);
+    if (GetParam().portable) {
+        EXPECT_EQ(ActiveVectorUnit(), TVectorUnit::Portable);
+    }
     // Sizes below a block, one past a block, and past a whole chunk of blocks.
     for (const std::size_t size : {std::size_t{7}, std::size_t{33}, std::size_t{4133}}) {
         const std::vector<std::int32_t> list = RandomList(size, static_cast<std::uint32_t>(size));
-        const TCandidatePlanes planes(Engine(), list);
+        const TCandidatePlanes planes(Engine().Table(), list);
         const TSharedBest never(static_cast<std::uint32_t>(list.size()) + 1);
         // Guesses from the list and, for repeated digits, the table's first
         // entries (000..., 0001...).

@@ -170,10 +170,10 @@ TEST_P(ChoiceOnAnyPool, GivesThePlainRulesChoice) {
                 // The plain rule where it is quick, else the scan of every
                 // guess on the caller's thread alone.
                 const std::int32_t expected = list.size() <= 300
-                                                  ? MinimaxChoice(e, list)
-                                                  : UnreducedMinimaxChoice(e, list, 1);
+                                                  ? MinimaxChoice(e.Table(), list)
+                                                  : UnreducedMinimaxChoice(e.Table(), list, 1);
                 for (const std::int32_t threads : {1, 2, 3, 8}) {
-                    ASSERT_EQ(FastMinimaxChoice(refusing.Pool, e, list, threads), expected)
+                    ASSERT_EQ(FastMinimaxChoice(refusing.Pool, e.Table(), list, threads), expected)
                         << length << " digits, " << list.size() << " candidates, " << threads
                         << " threads";
                 }
@@ -193,13 +193,14 @@ TEST(ChoiceOnSharedPool, ChoicesOnSeveralThreadsAtOnceAreThePlainRules) {
     SetLatestGuess(e, 1, "0123", 0, 2);
     e.EliminateCandidates();
     const std::vector<std::int32_t> list = EligibleIndices(e);
-    const std::int32_t expected = MinimaxChoice(e, list);
+    const std::int32_t expected = MinimaxChoice(e.Table(), list);
     std::atomic<int> faults{0};
     std::vector<std::thread> callers;
     for (int c = 0; c < 3; ++c) {
         callers.emplace_back([&, c] {
             for (int call = 0; call < 20; ++call) {
-                if (FastMinimaxChoice(e, list, 2 + (call + c) % 3) != expected) faults.fetch_add(1);
+                if (FastMinimaxChoice(e.Table(), list, 2 + (call + c) % 3) != expected)
+                    faults.fetch_add(1);
             }
         });
     }

@@ -13,6 +13,7 @@
 #include "game/engine_contract.h"
 #include "game/engine_host.h"
 #include "game/pattern.h"
+#include "game/table_view.h"
 #include "search/cpu_affinity.h"
 
 namespace zembra {
@@ -120,6 +121,10 @@ public:
     // Terms: those of EliminateCandidates, and a free row for the guess:
     // 0 <= GuessCount < BoardRowCount. Remaining is recounted as there.
     void ChooseNextGuess();
+
+    // The first TableSize entries (no more than the table holds) with the
+    // pattern length, for the search and the reviews.
+    TTableView Table() const;
 
     TEngineHost& Host() const { return host_; }
 

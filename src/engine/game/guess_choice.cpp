@@ -47,8 +47,8 @@ std::int32_t TGameEngine::MinimaxEligible() {
         if (Candidates[static_cast<std::size_t>(i)].Eligible != 0) EligibleList[n++] = i;
     }
     const std::span<const std::int32_t> eligible(EligibleList.data(), n);
-    if (LiteralReference) return MinimaxChoice(*this, eligible);
-    return FastMinimaxChoice(*this, eligible, MinimaxThreadsFor(n, WorkerThreads));
+    if (LiteralReference) return MinimaxChoice(Table(), eligible);
+    return FastMinimaxChoice(Table(), eligible, MinimaxThreadsFor(n, WorkerThreads));
 }
 
 std::string TGameEngine::NoEligibleMessage() const {

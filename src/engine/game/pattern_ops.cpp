@@ -133,20 +133,17 @@ bool TGameEngine::IsValidPattern(const TPattern& pattern) const {
     return true;
 }
 
-void TGameEngine::ScorePattern(const TPattern& pattern, TGuessRow& row) const {
-    RequireTable("ScorePattern");
-    RequireIndex("ScorePattern", "CandidateIndex", row.CandidateIndex);
-    const TPattern& candidate = Candidates[static_cast<std::size_t>(row.CandidateIndex)].Digits;
+void ScorePair(const TPattern& pattern, const TPattern& candidate, std::int32_t length,
+               std::int32_t& bulls, std::int32_t& cows) {
     TPattern unpaired = pattern;
-    std::int32_t bulls = 0;
+    std::int32_t inPlace = 0;
     std::int32_t common = 0;
-    for (std::int32_t i = 0; i < PatternLength; ++i) {
-        if (candidate[i] == pattern[i]) ++bulls;
+    for (std::int32_t i = 0; i < length; ++i) {
+        if (candidate[i] == pattern[i]) ++inPlace;
     }
-    // Each candidate digit pairs with the first unpaired equal digit of the
-    // pattern; the candidate's own positions are visited once each.
-    for (std::int32_t i = 0; i < PatternLength; ++i) {
-        for (std::int32_t j = 0; j < PatternLength; ++j) {
+    // The candidate's own positions are visited once each.
+    for (std::int32_t i = 0; i < length; ++i) {
+        for (std::int32_t j = 0; j < length; ++j) {
             if (unpaired[j] == candidate[i]) {
                 unpaired[j] = PairedSlot;
                 ++common;
@@ -154,8 +151,20 @@ void TGameEngine::ScorePattern(const TPattern& pattern, TGuessRow& row) const {
             }
         }
     }
-    row.Bulls = bulls;
-    row.Cows = common - bulls;
+    bulls = inPlace;
+    cows = common - inPlace;
+}
+
+void TGameEngine::ScorePattern(const TPattern& pattern, TGuessRow& row) const {
+    RequireTable("ScorePattern");
+    RequireIndex("ScorePattern", "CandidateIndex", row.CandidateIndex);
+    ScorePair(pattern, Candidates[static_cast<std::size_t>(row.CandidateIndex)].Digits,
+              PatternLength, row.Bulls, row.Cows);
+}
+
+TTableView TGameEngine::Table() const {
+    const auto size = std::min(static_cast<std::size_t>(std::max(TableSize, 0)), Candidates.size());
+    return {std::span(Candidates).first(size), PatternLength};
 }
 
 void TGameEngine::MakeRandomPattern(TPattern& pattern) const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "game/engine_contract.h"
+#include "game/game_engine.h"
 
 namespace zembra {
 
@@ -39,15 +40,19 @@ bool ReadSecretEntry(const TGameEngine& engine, std::u16string_view text, TPatte
     return engine.IsValidPattern(pattern);
 }
 
-// Searches the entries 0 to CandidateCount - 1 (the whole table once it is
-// built), never past the entries the table holds.
 std::int32_t FindCandidate(const TGameEngine& engine, const TPattern& pattern) {
     RequirePlayableLength("FindCandidate", engine.PatternLength);
     const auto count = std::min(static_cast<std::size_t>(std::max(engine.CandidateCount, 0)),
                                 engine.Candidates.size());
-    const auto digits = static_cast<std::ptrdiff_t>(engine.PatternLength);
-    for (std::size_t i = 0; i < count; ++i) {
-        const TPattern& entry = engine.Candidates[i].Digits;
+    return FindCandidate(
+        TTableView{std::span(engine.Candidates).first(count), engine.PatternLength}, pattern);
+}
+
+std::int32_t FindCandidate(TTableView table, const TPattern& pattern) {
+    RequirePlayableLength("FindCandidate", table.Length);
+    const auto digits = static_cast<std::ptrdiff_t>(table.Length);
+    for (std::size_t i = 0; i < table.Entries.size(); ++i) {
+        const TPattern& entry = table.Entries[i].Digits;
         if (std::equal(entry.begin(), entry.begin() + digits, pattern.begin())) {
             return static_cast<std::int32_t>(i);
         }

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/game_engine.h"
 #include "game/pattern.h"
+#include "game/table_view.h"
 
 namespace zembra {
+
+class TGameEngine;
 
 // Every function here that takes an engine reads its PatternLength: outside
 // 3 to 6 the call is refused with TEngineContractError and pattern is left
@@ -34,6 +36,10 @@ bool ReadSecretEntry(const TGameEngine& engine, std::u16string_view text, TPatte
 
 // The index of the first table entry whose first PatternLength digits equal
 // those of pattern, or -1 when the table holds none.
+// The engine's entries are 0 to CandidateCount - 1 (the whole table once it
+// is built), never past the entries the table holds.
 std::int32_t FindCandidate(const TGameEngine& engine, const TPattern& pattern);
+// The same over the entries of `table`, whose Length must be 3 to 6.
+std::int32_t FindCandidate(TTableView table, const TPattern& pattern);
 
 }  // namespace zembra

@@ -18,11 +18,11 @@ std::size_t SpreadStep(std::size_t n) {
 
 }  // namespace
 
-TCandidatePlanes::TCandidatePlanes(const TGameEngine& engine, std::span<const std::int32_t> list)
-    : length_(engine.PatternLength),
+TCandidatePlanes::TCandidatePlanes(TTableView table, std::span<const std::int32_t> list)
+    : length_(table.Length),
       count_(list.size()),
       padded_((list.size() + PlaneBlock - 1) / PlaneBlock * PlaneBlock),
-      planes_((static_cast<std::size_t>(engine.PatternLength) + DigitValues) * padded_, 0) {
+      planes_((static_cast<std::size_t>(table.Length) + DigitValues) * padded_, 0) {
     for (int slot = 0; slot < length_; ++slot) {
         std::uint8_t* plane = &planes_[static_cast<std::size_t>(slot) * padded_];
         std::fill(plane + count_, plane + padded_, PaddingDigit);
@@ -31,7 +31,7 @@ TCandidatePlanes::TCandidatePlanes(const TGameEngine& engine, std::span<const st
     for (std::size_t k = 0; k < count_; ++k) {
         const std::size_t at =
             static_cast<std::size_t>((static_cast<std::uint64_t>(k) * step) % count_);
-        const TPattern& digits = engine.Candidates[static_cast<std::size_t>(list[k])].Digits;
+        const TPattern& digits = table.Digits(list[k]);
         for (int slot = 0; slot < length_; ++slot) {
             const std::uint8_t digit = digits[static_cast<std::size_t>(slot)];
             planes_[static_cast<std::size_t>(slot) * padded_ + at] = digit;

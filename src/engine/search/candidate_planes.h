@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "game/game_engine.h"
+#include "game/table_view.h"
 
 namespace zembra {
 
@@ -23,7 +23,8 @@ inline constexpr std::uint8_t PaddingDigit = 0xFF;
 
 class TCandidatePlanes {
 public:
-    TCandidatePlanes(const TGameEngine& engine, std::span<const std::int32_t> list);
+    // The listed entries of `table`, by table index.
+    TCandidatePlanes(TTableView table, std::span<const std::int32_t> list);
 
     std::int32_t Length() const { return length_; }
     // Entries including the padding; a multiple of PlaneBlock.

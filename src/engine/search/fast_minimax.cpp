@@ -42,9 +42,9 @@ struct alignas(LineSize) TShare {
 // its share of the guesses, then helps with the others' shares.
 class TChoiceWork {
 public:
-    TChoiceWork(const TGameEngine& engine, std::span<const std::int32_t> eligible,
-                std::int32_t threads, bool bySymmetry)
-        : engine_(engine),
+    TChoiceWork(TTableView table, std::span<const std::int32_t> eligible, std::int32_t threads,
+                bool bySymmetry)
+        : table_(table),
           eligible_(eligible),
           threads_(threads),
           bySymmetry_(bySymmetry),
@@ -86,7 +86,7 @@ private:
         if (task == 0) {
             ChooseGuesses();
         } else {
-            planes_.emplace(engine_, eligible_);
+            planes_.emplace(table_, eligible_);
         }
     }
 
@@ -99,8 +99,8 @@ private:
     void ChooseGuesses() {
         std::int32_t threads = threads_;
         if (bySymmetry_) {
-            if (const auto symmetry = FindListSymmetry(engine_, eligible_)) {
-                guesses_ = ClassLeaders(engine_, eligible_, *symmetry);
+            if (const auto symmetry = FindListSymmetry(table_, eligible_)) {
+                guesses_ = ClassLeaders(table_, eligible_, *symmetry);
                 // The caller counted threads for every guess of the list;
                 // only the leaders are scored.
                 threads = std::min(
@@ -125,14 +125,13 @@ private:
             const std::size_t p = share + taken.fetch_add(1, std::memory_order_relaxed) * stride;
             if (p >= guesses_.size()) return;
             const std::uint32_t position = guesses_[p];
-            const TPattern& guess =
-                engine_.Candidates[static_cast<std::size_t>(eligible_[position])].Digits;
+            const TPattern& guess = table_.Digits(eligible_[position]);
             const std::int32_t largest = LargestCounterWithin(*planes_, guess, best_, position);
             if (largest >= 0) best_.Offer(largest, position);
         }
     }
 
-    const TGameEngine& engine_;
+    TTableView table_;
     std::span<const std::int32_t> eligible_;
     const std::int32_t threads_;
     const bool bySymmetry_;
@@ -148,14 +147,13 @@ private:
     alignas(LineSize) TSharedBest best_;
 };
 
-std::int32_t ScanChoice(TWorkerPool& pool, const TGameEngine& engine,
-                        std::span<const std::int32_t> eligible, std::int32_t threads,
-                        bool bySymmetry) {
+std::int32_t ScanChoice(TWorkerPool& pool, TTableView table, std::span<const std::int32_t> eligible,
+                        std::int32_t threads, bool bySymmetry) {
     if (eligible.empty()) return -1;
     threads = std::clamp<std::int32_t>(threads, 1, 1024);
     // On the heap, where its cache-line alignment holds (a stack frame that a
     // sanitizer moves aside need not keep it).
-    const auto work = std::make_unique<TChoiceWork>(engine, eligible, threads, bySymmetry);
+    const auto work = std::make_unique<TChoiceWork>(table, eligible, threads, bySymmetry);
     pool.Run(threads, [&work](std::int32_t thread) { work->Run(thread); });
     return work->Choice();
 }
@@ -173,19 +171,19 @@ std::int32_t MinimaxThreadsFor(std::size_t n, std::int32_t cap) {
     return MinimaxThreadsForPairs(n * n, cap);
 }
 
-std::int32_t FastMinimaxChoice(const TGameEngine& engine, std::span<const std::int32_t> eligible,
+std::int32_t FastMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
                                std::int32_t threads) {
-    return ScanChoice(TWorkerPool::Shared(), engine, eligible, threads, true);
+    return ScanChoice(TWorkerPool::Shared(), table, eligible, threads, true);
 }
 
-std::int32_t FastMinimaxChoice(TWorkerPool& pool, const TGameEngine& engine,
+std::int32_t FastMinimaxChoice(TWorkerPool& pool, TTableView table,
                                std::span<const std::int32_t> eligible, std::int32_t threads) {
-    return ScanChoice(pool, engine, eligible, threads, true);
+    return ScanChoice(pool, table, eligible, threads, true);
 }
 
-std::int32_t UnreducedMinimaxChoice(const TGameEngine& engine,
-                                    std::span<const std::int32_t> eligible, std::int32_t threads) {
-    return ScanChoice(TWorkerPool::Shared(), engine, eligible, threads, false);
+std::int32_t UnreducedMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
+                                    std::int32_t threads) {
+    return ScanChoice(TWorkerPool::Shared(), table, eligible, threads, false);
 }
 
 }  // namespace zembra

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/game_engine.h"
+#include "game/table_view.h"
 
 namespace zembra {
 
@@ -23,17 +23,17 @@ class TWorkerPool;
 // the choice when it returns. Where no helper is to be had, the caller's
 // thread makes the whole choice. The entries hold digits 0
 // to 9, as every table entry does. Returns -1 only for an empty list.
-std::int32_t FastMinimaxChoice(const TGameEngine& engine, std::span<const std::int32_t> eligible,
+std::int32_t FastMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
                                std::int32_t threads);
 
 // The same choice with the helpers of `pool`.
-std::int32_t FastMinimaxChoice(TWorkerPool& pool, const TGameEngine& engine,
+std::int32_t FastMinimaxChoice(TWorkerPool& pool, TTableView table,
                                std::span<const std::int32_t> eligible, std::int32_t threads);
 
 // The same choice with every guess of the list scored: no guess is left out
 // for being symmetric to an earlier one. For cross-checks and measurements.
-std::int32_t UnreducedMinimaxChoice(const TGameEngine& engine,
-                                    std::span<const std::int32_t> eligible, std::int32_t threads);
+std::int32_t UnreducedMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
+                                    std::int32_t threads);
 
 // The threads worth starting for a list of n candidates, at most `cap`: one
 // for small lists, where starting threads costs more than it saves.

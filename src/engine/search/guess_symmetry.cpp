@@ -26,8 +26,8 @@ constexpr std::size_t MostMaps = 5040;
 // The list's patterns with a membership test by numeric value.
 class TPatternSet {
 public:
-    TPatternSet(const TGameEngine& engine, std::span<const std::int32_t> eligible)
-        : engine_(engine), eligible_(eligible), length_(engine.PatternLength) {}
+    TPatternSet(TTableView table, std::span<const std::int32_t> eligible)
+        : table_(table), eligible_(eligible), length_(table.Length) {}
 
     // Whether the list is in strictly increasing numeric order (table
     // order) of patterns of digits 0 to 9.
@@ -46,9 +46,7 @@ public:
         return true;
     }
 
-    const TPattern& At(std::size_t k) const {
-        return engine_.Candidates[static_cast<std::size_t>(eligible_[k])].Digits;
-    }
+    const TPattern& At(std::size_t k) const { return table_.Digits(eligible_[k]); }
     std::size_t Size() const { return eligible_.size(); }
     int Length() const { return length_; }
 
@@ -85,7 +83,7 @@ private:
         }
     }
 
-    const TGameEngine& engine_;
+    TTableView table_;
     std::span<const std::int32_t> eligible_;
     int length_;
     std::vector<std::uint64_t> present_;
@@ -245,10 +243,10 @@ bool SortIntoClasses(std::span<std::uint8_t> classOf, Alike&& alike,
 
 }  // namespace
 
-std::optional<TListSymmetry> FindListSymmetry(const TGameEngine& engine,
+std::optional<TListSymmetry> FindListSymmetry(TTableView table,
                                               std::span<const std::int32_t> eligible) {
     if (eligible.size() < SmallestExaminedList) return std::nullopt;
-    TPatternSet set(engine, eligible);
+    TPatternSet set(table, eligible);
     if (!set.InTableOrder()) return std::nullopt;
     const int length = set.Length();
     // The slot tables below hold MaxPatternLength slots.
@@ -335,14 +333,13 @@ std::optional<TListSymmetry> FindListSymmetry(const TGameEngine& engine,
     return symmetry;
 }
 
-std::vector<std::uint32_t> ClassLeaders(const TGameEngine& engine,
-                                        std::span<const std::int32_t> eligible,
+std::vector<std::uint32_t> ClassLeaders(TTableView table, std::span<const std::int32_t> eligible,
                                         const TListSymmetry& symmetry) {
-    const int length = engine.PatternLength;
+    const int length = table.Length;
     const TCanonicalOrder canonical(symmetry);
     std::vector<std::uint32_t> leaders;
     for (std::size_t k = 0; k < eligible.size(); ++k) {
-        const TPattern& digits = engine.Candidates[static_cast<std::size_t>(eligible[k])].Digits;
+        const TPattern& digits = table.Digits(eligible[k]);
         // The first of the class is its pattern that comes first in table
         // order: no image of it may come before it.
         bool first = true;

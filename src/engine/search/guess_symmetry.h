@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "game/game_engine.h"
+#include "game/table_view.h"
 
 namespace zembra {
 
@@ -44,15 +44,14 @@ struct TListSymmetry {
 // lists in table order, each pattern listed once, are examined (every
 // eligible list is one); for any other list, for lists of fewer than three
 // candidates and where there is no symmetry, the result is empty.
-std::optional<TListSymmetry> FindListSymmetry(const TGameEngine& engine,
+std::optional<TListSymmetry> FindListSymmetry(TTableView table,
                                               std::span<const std::int32_t> eligible);
 
 // The list positions of the guesses to score: the first of each class in
 // list order, in increasing order. The first guess of the list with the
 // smallest largest counter is always among them, since every guess of its
 // class has its largest counter and none comes before it.
-std::vector<std::uint32_t> ClassLeaders(const TGameEngine& engine,
-                                        std::span<const std::int32_t> eligible,
+std::vector<std::uint32_t> ClassLeaders(TTableView table, std::span<const std::int32_t> eligible,
                                         const TListSymmetry& symmetry);
 
 }  // namespace zembra

@@ -13,18 +13,20 @@ constexpr std::size_t CounterCount = 37;
 
 }  // namespace
 
-std::int32_t LargestCounter(const TGameEngine& engine, std::span<const std::int32_t> eligible,
+std::int32_t LargestCounter(TTableView table, std::span<const std::int32_t> eligible,
                             std::int32_t g) {
     std::array<std::int32_t, CounterCount> counters{};
-    TGuessRow work{g, -1, -1};
+    const TPattern& guess = table.Digits(g);
     for (const std::int32_t c : eligible) {
-        engine.ScorePattern(engine.Candidates[static_cast<std::size_t>(c)].Digits, work);
-        ++counters[static_cast<std::size_t>(work.Bulls * engine.PatternLength + work.Cows)];
+        std::int32_t bulls = 0;
+        std::int32_t cows = 0;
+        ScorePair(table.Digits(c), guess, table.Length, bulls, cows);
+        ++counters[static_cast<std::size_t>(bulls * table.Length + cows)];
     }
     return *std::max_element(counters.begin(), counters.end());
 }
 
-std::int32_t MinimaxChoice(const TGameEngine& engine, std::span<const std::int32_t> eligible,
+std::int32_t MinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
                            std::int32_t bound) {
     std::int32_t best = -1;
     std::int32_t bestMax = bound;
@@ -35,7 +37,7 @@ std::int32_t MinimaxChoice(const TGameEngine& engine, std::span<const std::int32
     std::int32_t fallback = -1;
     std::int32_t fallbackMax = 0;
     for (const std::int32_t g : eligible) {
-        const std::int32_t m = LargestCounter(engine, eligible, g);
+        const std::int32_t m = LargestCounter(table, eligible, g);
         if (m < bestMax) {
             best = g;
             bestMax = m;

@@ -1,13 +1,13 @@
 #pragma once
 // The strongest level's guess choice by its plain rule: the candidate whose
 // worst answer leaves the fewest candidates, every pair scored with
-// ScorePattern. This is the reference that the game's fast choice
+// the plain scoring rule (ScorePair). This is the reference that the game's fast choice
 // (FastMinimaxChoice) is measured and cross-checked against.
 
 #include <cstdint>
 #include <span>
 
-#include "game/game_engine.h"
+#include "game/table_view.h"
 
 namespace zembra {
 
@@ -15,17 +15,17 @@ namespace zembra {
 inline constexpr std::int32_t MinimaxBound = 9999;
 
 // The largest of the 37 counters of candidate g scored against every listed
-// pattern, itself included; the counters are indexed bulls * PatternLength +
-// cows, an index shared by some answers (0 bulls with PatternLength cows and
+// pattern, itself included; the counters are indexed bulls * Length + cows,
+// an index shared by some answers (0 bulls with Length cows and
 // 1 bull with 0 cows), which is intended.
-std::int32_t LargestCounter(const TGameEngine& engine, std::span<const std::int32_t> eligible,
+std::int32_t LargestCounter(TTableView table, std::span<const std::int32_t> eligible,
                             std::int32_t g);
 
 // Chooses among the table indices in `eligible` (in table order): the first
 // index, in list order, whose largest counter is the smallest below `bound`
 // wins; when no index gets below `bound`, the first with the smallest
 // largest counter wins instead. Returns -1 only for an empty list.
-std::int32_t MinimaxChoice(const TGameEngine& engine, std::span<const std::int32_t> eligible,
+std::int32_t MinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
                            std::int32_t bound = MinimaxBound);
 
 }  // namespace zembra
