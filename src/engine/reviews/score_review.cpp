@@ -116,42 +116,63 @@ std::string GuessText(const TPattern& guess, std::int32_t length) {
     return text;
 }
 
-}  // namespace
+// Every row's agreeing entries as bit sets of `Words` words each, and their
+// suffix intersections.
+struct TRowMarks {
+    std::size_t Rows = 0;
+    std::size_t Words = 0;
+    // Row r's agreeing entries at Marks[r * Words ...].
+    std::vector<TWord> Marks;
+    // The entries agreeing with rows r to Rows - 1 at Suffix[r * Words ...];
+    // block Rows is every real entry.
+    std::vector<TWord> Suffix;
 
-TScoreReview ReviewScores(std::span<const TCandidate> table, std::int32_t length,
-                          std::span<const TReviewRow> rows) {
-    length = std::clamp(length, MinPatternLength, MaxPatternLength);
-    const std::size_t n = rows.size();
-    // At least one chunk, so that every bit set below has its words.
+    const TWord* Row(std::size_t r) const { return &Marks[r * Words]; }
+    const TWord* From(std::size_t r) const { return &Suffix[r * Words]; }
+    const TWord* All() const { return From(Rows); }
+};
+
+// The one marking pass over the table, then the suffix intersections.
+TRowMarks MarkRows(std::span<const TCandidate> table, std::int32_t length,
+                   std::span<const TReviewRow> rows) {
+    TRowMarks marks;
+    marks.Rows = rows.size();
+    // At least one chunk, so that every bit set has its words.
     const std::size_t chunks =
         std::max<std::size_t>(1, (table.size() + ChunkEntries - 1) / ChunkEntries);
-    const std::size_t words = chunks * ChunkWords;
+    const std::size_t words = marks.Words = chunks * ChunkWords;
+    const std::size_t n = marks.Rows;
 
     std::vector<TRowPlan> plans;
     plans.reserve(n);
     for (const TReviewRow& row : rows) plans.push_back(MakePlan(row, length));
-    // marks: row r's agreeing entries. suffix: entries agreeing with rows r
-    // to n - 1 (block n is every real entry).
-    std::vector<TWord> marks(n * words);
-    ZEMBRA_VECTOR_CALL(MarkAgreement, table, length, plans, words, marks.data());
-    std::vector<TWord> suffix((n + 1) * words, 0);
-    TWord* all = &suffix[n * words];
+    marks.Marks.resize(n * words);
+    ZEMBRA_VECTOR_CALL(MarkAgreement, table, length, plans, words, marks.Marks.data());
+    marks.Suffix.assign((n + 1) * words, 0);
+    TWord* all = &marks.Suffix[n * words];
     std::fill(all, all + table.size() / WordBits, ~TWord{0});
     if (table.size() % WordBits != 0) {
         all[table.size() / WordBits] = (TWord{1} << (table.size() % WordBits)) - 1;
     }
     for (std::size_t r = n; r-- > 0;) {
-        std::copy_n(&suffix[(r + 1) * words], words, &suffix[r * words]);
-        ZEMBRA_VECTOR_CALL(Intersect, &suffix[r * words], &marks[r * words], words);
+        std::copy_n(&marks.Suffix[(r + 1) * words], words, &marks.Suffix[r * words]);
+        ZEMBRA_VECTOR_CALL(Intersect, &marks.Suffix[r * words], marks.Row(r), words);
     }
+    return marks;
+}
 
-    TScoreReview review;
-    review.FitAll = ZEMBRA_VECTOR_CALL(CountBoth, &suffix[0], &suffix[0], words);
-    review.FitsWithout.resize(n);
+// For each row, the entries that agree with every other row; and, when no
+// entry agrees with every row, the rows that alone explain it, with their
+// alternative scores.
+void ReviewSingleRows(std::span<const TCandidate> table, std::int32_t length,
+                      std::span<const TReviewRow> rows, const TRowMarks& marks,
+                      TScoreReview& review) {
+    const std::size_t words = marks.Words;
+    review.FitsWithout.resize(marks.Rows);
     // prefix: entries agreeing with rows 0 to r - 1.
-    std::vector<TWord> prefix(all, all + words);
-    for (std::size_t r = 0; r < n; ++r) {
-        const TWord* rest = &suffix[(r + 1) * words];
+    std::vector<TWord> prefix(marks.All(), marks.All() + words);
+    for (std::size_t r = 0; r < marks.Rows; ++r) {
+        const TWord* rest = marks.From(r + 1);
         const std::int32_t fits = ZEMBRA_VECTOR_CALL(CountBoth, prefix.data(), rest, words);
         review.FitsWithout[r] = fits;
         if (review.FitAll == 0 && fits > 0) {
@@ -159,27 +180,44 @@ TScoreReview ReviewScores(std::span<const TCandidate> table, std::int32_t length
                 {static_cast<std::int32_t>(r + 1), fits,
                  Alternatives(table, length, rows[r].Guess, prefix.data(), rest, words)});
         }
-        ZEMBRA_VECTOR_CALL(Intersect, prefix.data(), &marks[r * words], words);
+        ZEMBRA_VECTOR_CALL(Intersect, prefix.data(), marks.Row(r), words);
     }
-    if (review.FitAll != 0 || !review.Suspects.empty()) return review;
+}
 
-    // Rows r < s both left out: prefix to r - 1, the rows between, suffix
-    // from s + 1. Once the rows up to s - 1 leave nothing, no later s can.
-    prefix.assign(all, all + words);
+// The pairs of rows that, both left out, leave some entry: rows r < s, by
+// the prefix to r - 1, the rows between and the suffix from s + 1. Once the
+// rows up to s - 1 leave nothing, no later s can.
+void ReviewRowPairs(const TRowMarks& marks, TScoreReview& review) {
+    const std::size_t words = marks.Words;
+    const std::size_t n = marks.Rows;
+    std::vector<TWord> prefix(marks.All(), marks.All() + words);
     std::vector<TWord> between(words);
     for (std::size_t r = 0; r + 1 < n; ++r) {
         between = prefix;
         for (std::size_t s = r + 1; s < n; ++s) {
             const std::int32_t fits =
-                ZEMBRA_VECTOR_CALL(CountBoth, between.data(), &suffix[(s + 1) * words], words);
+                ZEMBRA_VECTOR_CALL(CountBoth, between.data(), marks.From(s + 1), words);
             if (fits > 0) {
                 review.Pairs.push_back(
                     {static_cast<std::int32_t>(r + 1), static_cast<std::int32_t>(s + 1), fits});
             }
-            if (!ZEMBRA_VECTOR_CALL(Intersect, between.data(), &marks[s * words], words)) break;
+            if (!ZEMBRA_VECTOR_CALL(Intersect, between.data(), marks.Row(s), words)) break;
         }
-        if (!ZEMBRA_VECTOR_CALL(Intersect, prefix.data(), &marks[r * words], words)) break;
+        if (!ZEMBRA_VECTOR_CALL(Intersect, prefix.data(), marks.Row(r), words)) break;
     }
+}
+
+}  // namespace
+
+TScoreReview ReviewScores(std::span<const TCandidate> table, std::int32_t length,
+                          std::span<const TReviewRow> rows) {
+    length = std::clamp(length, MinPatternLength, MaxPatternLength);
+    const TRowMarks marks = MarkRows(table, length, rows);
+    TScoreReview review;
+    review.FitAll = ZEMBRA_VECTOR_CALL(CountBoth, marks.From(0), marks.From(0), marks.Words);
+    ReviewSingleRows(table, length, rows, marks, review);
+    if (review.FitAll != 0 || !review.Suspects.empty()) return review;
+    ReviewRowPairs(marks, review);
     review.ThreeOrMoreWrong = review.Pairs.empty();
     return review;
 }

@@ -241,30 +241,25 @@ bool SortIntoClasses(std::span<std::uint8_t> classOf, Alike&& alike,
     return any;
 }
 
-}  // namespace
+// How often each digit stands in each slot: a map of the list onto itself
+// keeps these, which rules out most exchanges without a pass over the list.
+using TSlotCounts = std::array<std::array<std::uint32_t, DigitValues>, MaxPatternLength>;
 
-std::optional<TListSymmetry> FindListSymmetry(TTableView table,
-                                              std::span<const std::int32_t> eligible) {
-    if (eligible.size() < SmallestExaminedList) return std::nullopt;
-    TPatternSet set(table, eligible);
-    if (!set.InTableOrder()) return std::nullopt;
-    const int length = set.Length();
-    // The slot tables below hold MaxPatternLength slots.
-    if (length < MinPatternLength || length > MaxPatternLength) return std::nullopt;
-
-    // How often each digit stands in each slot: a map of the list onto
-    // itself keeps these, which rules out most exchanges without a pass.
-    std::array<std::array<std::uint32_t, DigitValues>, MaxPatternLength> inSlot{};
+TSlotCounts CountDigitsInSlots(const TPatternSet& set) {
+    TSlotCounts inSlot{};
     for (std::size_t k = 0; k < set.Size(); ++k) {
         const TPattern& digits = set.At(k);
-        for (int i = 0; i < length; ++i)
+        for (int i = 0; i < set.Length(); ++i)
             ++inSlot[static_cast<std::size_t>(i)][digits[static_cast<std::size_t>(i)]];
     }
+    return inSlot;
+}
 
-    // Digits that stand equally often in every slot may be exchanged, and
-    // slots that hold every digit equally often; the others never.
-    TListSymmetry symmetry;
-    const bool digitClasses = SortIntoClasses(
+// The digit classes: only digits that stand equally often in every slot may
+// be exchanged. Returns whether any class holds more than one digit.
+bool SortDigitClasses(TPatternSet& set, const TSlotCounts& inSlot, TListSymmetry& symmetry) {
+    const int length = set.Length();
+    return SortIntoClasses(
         std::span(symmetry.DigitClass),
         [&](int a, int b) {
             for (int i = 0; i < length; ++i) {
@@ -275,8 +270,13 @@ std::optional<TListSymmetry> FindListSymmetry(TTableView table,
             return true;
         },
         [&](const TPermutation& digits) { return set.MapsOntoItself(digits, IdentitySlots()); });
+}
+
+// The slot classes: only slots that hold every digit equally often may be
+// exchanged.
+void SortSlotClasses(TPatternSet& set, const TSlotCounts& inSlot, TListSymmetry& symmetry) {
     SortIntoClasses(
-        std::span(symmetry.SlotClass).first(static_cast<std::size_t>(length)),
+        std::span(symmetry.SlotClass).first(static_cast<std::size_t>(set.Length())),
         [&](int i, int j) {
             return inSlot[static_cast<std::size_t>(i)] == inSlot[static_cast<std::size_t>(j)];
         },
@@ -285,9 +285,11 @@ std::optional<TListSymmetry> FindListSymmetry(TTableView table,
             std::copy_n(slots.begin(), order.size(), order.begin());
             return set.MapsOntoItself(IdentityDigits(), order);
         });
-    // The exchanges within the slot classes, and the joint exchanges of two
-    // slots of different classes with two digits of different classes.
-    std::vector<TPatternMap> generators;
+}
+
+// The exchange of each slot with the first slot of its class.
+void AddSlotExchanges(const TListSymmetry& symmetry, int length,
+                      std::vector<TPatternMap>& generators) {
     for (int j = 0; j < length; ++j) {
         const std::uint8_t leader = symmetry.SlotClass[static_cast<std::size_t>(j)];
         if (leader == j) continue;
@@ -295,6 +297,26 @@ std::optional<TListSymmetry> FindListSymmetry(TTableView table,
         std::swap(exchange.SlotOrder[leader], exchange.SlotOrder[static_cast<std::size_t>(j)]);
         generators.push_back(exchange);
     }
+}
+
+// Whether `map` carries the digit counts of each slot over: a map that does
+// not cannot map the list onto itself.
+bool KeepsSlotCounts(const TPatternMap& map, const TSlotCounts& inSlot, int length) {
+    for (int x = 0; x < length; ++x) {
+        for (int d = 0; d < DigitValues; ++d) {
+            if (inSlot[static_cast<std::size_t>(x)][map.DigitMap[static_cast<std::size_t>(d)]] !=
+                inSlot[map.SlotOrder[static_cast<std::size_t>(x)]][static_cast<std::size_t>(d)])
+                return false;
+        }
+    }
+    return true;
+}
+
+// The joint exchanges of two slots of different classes with two digits of
+// different classes that map the list onto itself.
+void AddJointExchanges(TPatternSet& set, const TSlotCounts& inSlot, const TListSymmetry& symmetry,
+                       std::vector<TPatternMap>& generators) {
+    const int length = set.Length();
     for (int i = 0; i < length; ++i) {
         for (int j = i + 1; j < length; ++j) {
             if (symmetry.SlotClass[static_cast<std::size_t>(i)] ==
@@ -310,25 +332,46 @@ std::optional<TListSymmetry> FindListSymmetry(TTableView table,
                               joint.SlotOrder[static_cast<std::size_t>(j)]);
                     std::swap(joint.DigitMap[static_cast<std::size_t>(a)],
                               joint.DigitMap[static_cast<std::size_t>(b)]);
-                    // The map carries the digit counts of each slot over.
-                    bool alike = true;
-                    for (int x = 0; x < length && alike; ++x) {
-                        for (int d = 0; d < DigitValues && alike; ++d) {
-                            alike = inSlot[static_cast<std::size_t>(x)]
-                                          [joint.DigitMap[static_cast<std::size_t>(d)]] ==
-                                    inSlot[joint.SlotOrder[static_cast<std::size_t>(x)]]
-                                          [static_cast<std::size_t>(d)];
-                        }
-                    }
-                    if (alike && set.MapsOntoItself(joint.DigitMap, joint.SlotOrder))
+                    if (KeepsSlotCounts(joint, inSlot, length) &&
+                        set.MapsOntoItself(joint.DigitMap, joint.SlotOrder))
                         generators.push_back(joint);
                 }
             }
         }
     }
-    if (!generators.empty()) symmetry.Maps = Generated(generators, MostMaps);
-    if (symmetry.Maps.size() * PairsPerMap > set.Size()) symmetry.Maps.clear();
-    if (symmetry.Maps.empty()) symmetry.Maps.push_back(IdentityMap());
+}
+
+// The maps applied to pick the guesses: those that `generators` generate,
+// the identity first, or the identity alone where applying them would cost
+// more than it saves (or they are too many to list).
+std::vector<TPatternMap> MapsWorthApplying(const std::vector<TPatternMap>& generators,
+                                           std::size_t listSize) {
+    std::vector<TPatternMap> maps;
+    if (!generators.empty()) maps = Generated(generators, MostMaps);
+    if (maps.size() * PairsPerMap > listSize) maps.clear();
+    if (maps.empty()) maps.push_back(IdentityMap());
+    return maps;
+}
+
+}  // namespace
+
+std::optional<TListSymmetry> FindListSymmetry(TTableView table,
+                                              std::span<const std::int32_t> eligible) {
+    if (eligible.size() < SmallestExaminedList) return std::nullopt;
+    TPatternSet set(table, eligible);
+    if (!set.InTableOrder()) return std::nullopt;
+    const int length = set.Length();
+    // The slot tables below hold MaxPatternLength slots.
+    if (length < MinPatternLength || length > MaxPatternLength) return std::nullopt;
+
+    const TSlotCounts inSlot = CountDigitsInSlots(set);
+    TListSymmetry symmetry;
+    const bool digitClasses = SortDigitClasses(set, inSlot, symmetry);
+    SortSlotClasses(set, inSlot, symmetry);
+    std::vector<TPatternMap> generators;
+    AddSlotExchanges(symmetry, length, generators);
+    AddJointExchanges(set, inSlot, symmetry, generators);
+    symmetry.Maps = MapsWorthApplying(generators, set.Size());
     if (!digitClasses && symmetry.Maps.size() == 1) return std::nullopt;
     return symmetry;
 }
