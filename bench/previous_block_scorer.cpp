@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "previous_fast_minimax.h"
+#include "simd/vector_lanes.h"
 
 // The step runs in two builds, picked when the program loads: one for
 // processors with 256-bit vector units, one for every other x86-64 processor.
@@ -78,29 +79,8 @@ struct TKeyGroups {
     static constexpr auto Groups = Make();
 };
 
-// The guess as the block step uses it: its digits, and its distinct digit
-// values with how often each occurs.
-struct TGuessPlan {
-    std::array<std::uint8_t, MaxPatternLength> Digits{};
-    std::array<std::uint8_t, MaxPatternLength> Values{};
-    std::array<std::uint8_t, MaxPatternLength> Counts{};
-    int Distinct = 0;
-
-    TGuessPlan(const TPattern& guess, int length) {
-        for (int i = 0; i < length; ++i) {
-            const std::uint8_t digit = guess[static_cast<std::size_t>(i)];
-            Digits[static_cast<std::size_t>(i)] = digit;
-            const auto last = Values.begin() + Distinct;
-            const auto found = std::find(Values.begin(), last, digit);
-            if (found == last) {
-                Values[static_cast<std::size_t>(Distinct)] = digit;
-                Counts[static_cast<std::size_t>(Distinct++)] = 1;
-            } else {
-                ++Counts[static_cast<std::size_t>(found - Values.begin())];
-            }
-        }
-    }
-};
+// The guess as the block step uses it: the game's own plan.
+using ::zembra::TGuessPlan;
 
 // Vectors pass by reference: a vector argument or result would change the
 // calling convention between the two builds.
