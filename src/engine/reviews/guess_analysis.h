@@ -1,0 +1,69 @@
+#pragma once
+// The review of a game's guesses: for every guess, the patterns that were
+// still possible before it, how its scores split them, what its own score
+// left, whether it could have been the pattern, and the guess the strongest
+// level would have made in its place.
+//
+// Every row is judged by the exact rule over the whole table, the first
+// row's score included, whatever the game's own elimination did.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "game/pattern.h"
+#include "reviews/score_review.h"
+
+namespace zembra {
+
+// The strongest guess is worked out only for sets of at most this many
+// patterns.
+inline constexpr std::int32_t StrongestGuessLimit = 10000;
+
+struct TGuessAnalysis {
+    // Table patterns that fit every earlier row (the whole table at row 1).
+    std::int32_t Before = 0;
+    // Those patterns grouped by their score against this guess: the number
+    // of groups and the size of the largest.
+    std::int32_t Groups = 0;
+    std::int32_t Largest = 0;
+    // The group of this row's own score: the Before of the next row.
+    std::int32_t After = 0;
+    // Whether the guess was one of the Before patterns.
+    bool Possible = false;
+    // When not: the first earlier row (1-based) whose guess scores otherwise
+    // against this one, and that score. 0 when every earlier row agrees, as
+    // for a guess that is no pattern of the table.
+    std::int32_t ContradictedBy = 0;
+    std::int32_t WouldBulls = 0;
+    std::int32_t WouldCows = 0;
+    // When 1 <= Before <= StrongestGuessLimit: the strongest level's choice
+    // with exactly the Before patterns eligible (its table index and
+    // pattern), and the largest group any score of it leaves of them.
+    bool HasStrongest = false;
+    std::int32_t StrongestIndex = -1;
+    TPattern Strongest{};
+    std::int32_t StrongestLargest = 0;
+    bool operator==(const TGuessAnalysis&) const = default;
+};
+
+// How the strongest guess is chosen: by the game's own fast path on
+// `Threads` threads (the caller's included), or by the plain rule.
+struct TAnalysisOptions {
+    std::int32_t Threads = 1;
+    bool LiteralReference = false;
+};
+
+// Analyses `rows` (each a guess and its true score) against the entries of
+// `table` (its Eligible flags are not read) at `length` digits, 3 to 6. The
+// table and the guesses hold digits 0 to 9. A score no pattern can give
+// leaves nothing for the rows after it. One result per row, in row order.
+//
+// Cost: one pass per row over the patterns still possible (the whole table
+// for row 1), and one strongest-level choice per row with at most
+// StrongestGuessLimit of them.
+std::vector<TGuessAnalysis> AnalyseGuesses(std::span<const TCandidate> table, std::int32_t length,
+                                           std::span<const TReviewRow> rows,
+                                           const TAnalysisOptions& options = {});
+
+}  // namespace zembra

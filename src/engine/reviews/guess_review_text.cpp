@@ -1,0 +1,114 @@
+#include "reviews/guess_review_text.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace zembra {
+
+namespace {
+
+std::string Count(std::int64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string PatternText(const TPattern& pattern, std::int32_t length) {
+    std::string text;
+    for (std::int32_t i = 0; i < length; ++i) {
+        text += static_cast<char>('0' + pattern[static_cast<std::size_t>(i)]);
+    }
+    return text;
+}
+
+std::string NotPossibleText(const TGuessAnalysis& a) {
+    std::string text = "It could not have been the pattern";
+    if (a.ContradictedBy > 0) {
+        text += ": if it were, row " + std::to_string(a.ContradictedBy) + " would have scored " +
+                ShortScoreText(a.WouldBulls, a.WouldCows);
+    }
+    return text;
+}
+
+// How far the guess's largest group exceeds the strongest guess's; 0 where
+// there is no strongest guess.
+std::int32_t Excess(const TGuessAnalysis& a) {
+    return a.HasStrongest ? a.Largest - a.StrongestLargest : 0;
+}
+
+}  // namespace
+
+std::string ShortScoreText(std::int32_t bulls, std::int32_t cows) {
+    return Count(bulls, "bull", "bulls") + ", " + Count(cows, "cow", "cows");
+}
+
+std::vector<std::string> GuessReviewLines(const TGuessAnalysis& a, const TPattern& guess,
+                                          std::int32_t length) {
+    std::vector<std::string> lines;
+    lines.push_back(Count(a.Before, "pattern was", "patterns were") +
+                    " possible before this guess");
+    lines.push_back("Its scores split them into " + Count(a.Groups, "group", "groups") +
+                    ", the largest of " + std::to_string(a.Largest));
+    lines.push_back("Its score left " + Count(a.After, "pattern", "patterns"));
+    lines.push_back(a.Possible ? std::string("It could have been the pattern")
+                               : NotPossibleText(a));
+    if (a.HasStrongest) {
+        if (a.Strongest == guess) {
+            lines.push_back("It was the strongest guess: any score leaves at most " +
+                            std::to_string(a.StrongestLargest));
+        } else {
+            lines.push_back("The strongest guess was " + PatternText(a.Strongest, length) +
+                            ": any score of it leaves at most " +
+                            std::to_string(a.StrongestLargest));
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> GuessReviewLogLines(std::span<const TGuessAnalysis> analyses,
+                                             std::span<const TReviewRow> rows,
+                                             std::int32_t length) {
+    std::vector<std::string> lines;
+    const std::size_t count = std::min(analyses.size(), rows.size());
+    std::int32_t possible = 0;
+    std::size_t worst = count;
+    bool anyStrongest = false;
+    for (std::size_t k = 0; k < count; ++k) {
+        const TGuessAnalysis& a = analyses[k];
+        std::string line = "Review of guess " + std::to_string(k + 1) + ", " +
+                           PatternText(rows[k].Guess, length) + ": " + std::to_string(a.Before) +
+                           " possible, " + Count(a.Groups, "group", "groups") + ", largest " +
+                           std::to_string(a.Largest) + ", left " + std::to_string(a.After) + "; ";
+        if (a.Possible) {
+            line += "could have been the pattern";
+        } else {
+            line += "could not have been the pattern";
+            if (a.ContradictedBy > 0) {
+                line += " (row " + std::to_string(a.ContradictedBy) + " would have scored " +
+                        ShortScoreText(a.WouldBulls, a.WouldCows) + ")";
+            }
+        }
+        if (a.HasStrongest) {
+            line += "; strongest " + PatternText(a.Strongest, length) + ", at most " +
+                    std::to_string(a.StrongestLargest);
+        }
+        lines.push_back(line);
+        possible += a.Possible ? 1 : 0;
+        anyStrongest = anyStrongest || a.HasStrongest;
+        if (Excess(a) > 0 && (worst == count || Excess(a) > Excess(analyses[worst]))) worst = k;
+    }
+    std::string summary = "Review: " + std::to_string(possible) + " of " +
+                          Count(static_cast<std::int64_t>(count), "guess", "guesses") +
+                          " could have been the pattern";
+    if (worst < count) {
+        const TGuessAnalysis& a = analyses[worst];
+        summary += "; guess " + std::to_string(worst + 1) + " left the most beside the strongest " +
+                   "guess: up to " + std::to_string(a.Largest) + " where " +
+                   PatternText(a.Strongest, length) + " leaves at most " +
+                   std::to_string(a.StrongestLargest);
+    } else if (anyStrongest) {
+        summary += "; no guess could leave more than the strongest guess";
+    }
+    lines.push_back(summary);
+    return lines;
+}
+
+}  // namespace zembra

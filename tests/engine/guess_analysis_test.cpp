@@ -1,0 +1,265 @@
+// The review of a game's guesses, checked against a plain count by
+// ScorePattern over the whole table and the strongest level's plain rule, on
+// a table of games at every length, with and without repeats.
+
+#include "reviews/guess_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fake_host.h"
+#include "reviews/guess_review_text.h"
+#include "search/fast_minimax.h"
+#include "search/minimax.h"
+
+namespace zembra::test {
+namespace {
+
+using TScore = std::pair<std::int32_t, std::int32_t>;
+
+TScore ScoreOf(const TGameEngine& e, const TPattern& pattern, std::int32_t i) {
+    TGuessRow work{i, -1, -1};
+    e.ScorePattern(pattern, work);
+    return {work.Bulls, work.Cows};
+}
+
+// Above this many patterns the plain rule's n * n scores cost too much under
+// the sanitizers; the unreduced fast path, which shares no symmetry cut with
+// the game's choice, stands in for it.
+constexpr std::size_t PlainChoiceLimit = 700;
+
+// The analysis as the plain rules give it: every earlier row scored against
+// every entry, the groups tallied in a map, the strongest guess by the plain
+// minimax with exactly the surviving entries eligible on the whole table.
+std::vector<TGuessAnalysis> PlainAnalysis(const TGameEngine& e,
+                                          const std::vector<TReviewRow>& rows) {
+    std::vector<TGuessAnalysis> results;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        TGuessAnalysis a;
+        std::vector<std::int32_t> before;
+        for (std::int32_t i = 0; i < e.TableSize; ++i) {
+            bool fits = true;
+            for (std::size_t j = 0; j < k && fits; ++j) {
+                fits = ScoreOf(e, rows[j].Guess, i) == TScore{rows[j].Bulls, rows[j].Cows};
+            }
+            if (fits) before.push_back(i);
+        }
+        a.Before = static_cast<std::int32_t>(before.size());
+        std::map<TScore, std::int32_t> groups;
+        for (const std::int32_t i : before) {
+            ++groups[ScoreOf(e, rows[k].Guess, i)];
+            if (SameDigits(e, e.Candidates[static_cast<std::size_t>(i)].Digits, rows[k].Guess)) {
+                a.Possible = true;
+            }
+        }
+        a.Groups = static_cast<std::int32_t>(groups.size());
+        for (const auto& [score, size] : groups) a.Largest = std::max(a.Largest, size);
+        a.After =
+            groups.count({rows[k].Bulls, rows[k].Cows}) ? groups[{rows[k].Bulls, rows[k].Cows}] : 0;
+        const std::int32_t own = IndexOf(e, e.PatternToText(rows[k].Guess));
+        for (std::size_t j = 0; j < k && !a.Possible && own >= 0; ++j) {
+            const TScore would = ScoreOf(e, rows[j].Guess, own);
+            if (would == TScore{rows[j].Bulls, rows[j].Cows}) continue;
+            a.ContradictedBy = static_cast<std::int32_t>(j + 1);
+            std::tie(a.WouldBulls, a.WouldCows) = would;
+            break;
+        }
+        if (!before.empty() && before.size() <= static_cast<std::size_t>(StrongestGuessLimit)) {
+            const std::int32_t best = before.size() <= PlainChoiceLimit
+                                          ? MinimaxChoice(e, before)
+                                          : UnreducedMinimaxChoice(e, before, 1);
+            std::map<TScore, std::int32_t> left;
+            const TPattern& digits = e.Candidates[static_cast<std::size_t>(best)].Digits;
+            for (const std::int32_t i : before) ++left[ScoreOf(e, digits, i)];
+            a.HasStrongest = true;
+            a.StrongestIndex = best;
+            a.Strongest = digits;
+            for (const auto& [score, size] : left)
+                a.StrongestLargest = std::max(a.StrongestLargest, size);
+        }
+        results.push_back(a);
+    }
+    return results;
+}
+
+// A game: the secret and the guesses in order, each scored truly.
+struct TGameCase {
+    const char* Name;
+    std::int32_t Length;
+    bool Repeats;
+    const char* Secret;
+    std::vector<const char*> Guesses;
+};
+
+std::vector<TReviewRow> TrueRows(const TGameEngine& e, const TGameCase& game) {
+    const std::int32_t secret = IndexOf(e, game.Secret);
+    std::vector<TReviewRow> rows;
+    for (const char* guess : game.Guesses) {
+        TReviewRow row{ToPattern(e, guess), 0, 0};
+        std::tie(row.Bulls, row.Cows) = ScoreOf(e, row.Guess, secret);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<TGameCase> Games() {
+    return {
+        // Row 3 repeats row 2, row 4 cannot be the pattern, the last one neither.
+        {"three digits, repeats, repeated and impossible guesses",
+         3,
+         true,
+         "472",
+         {"012", "372", "372", "999", "472", "118"}},
+        {"three digits, no repeats", 3, false, "906", {"123", "456", "789", "960", "906"}},
+        {"four digits, a win at row 1", 4, true, "5566", {"5566"}},
+        // A full board: twelve guesses that never find the pattern.
+        {"four digits, no repeats, full board",
+         4,
+         false,
+         "9876",
+         {"0123", "4567", "0124", "0125", "0126", "0127", "0128", "0129", "1234", "5670", "6789",
+          "9867"}},
+        {"four digits, repeats, impossible in the middle",
+         4,
+         true,
+         "3312",
+         {"1122", "1133", "0000", "3321", "3312"}},
+        {"five digits, repeats", 5, true, "40414", {"01234", "56789", "44011", "40414"}},
+        {"five digits, no repeats", 5, false, "73051", {"01234", "56789", "13570", "73051"}},
+        {"six digits, repeats, a few rows", 6, true, "102030", {"012345", "000111", "102030"}},
+        {"six digits, no repeats, a few rows", 6, false, "514320", {"012345", "543210"}},
+    };
+}
+
+TEST(guess_analysis, MatchesThePlainCountOnEveryGame) {
+    for (const TGameCase& game : Games()) {
+        SCOPED_TRACE(game.Name);
+        TEngineSetup setup(game.Length, game.Repeats);
+        const TGameEngine& e = setup.Engine;
+        const std::vector<TReviewRow> rows = TrueRows(e, game);
+        const std::vector<TGuessAnalysis> plain = PlainAnalysis(e, rows);
+        const auto table = std::span(e.Candidates).first(static_cast<std::size_t>(e.TableSize));
+        const std::vector<TGuessAnalysis> fast = AnalyseGuesses(table, e.PatternLength, rows);
+        ASSERT_EQ(fast.size(), plain.size());
+        for (std::size_t k = 0; k < plain.size(); ++k) {
+            SCOPED_TRACE("row " + std::to_string(k + 1));
+            EXPECT_EQ(fast[k], plain[k]);
+        }
+    }
+}
+
+// The rows the table above relies on: each game shows what its name says.
+TEST(guess_analysis, GamesHoldWhatTheyAreMeantToShow) {
+    {
+        TEngineSetup setup(3, true);
+        const auto rows = TrueRows(setup.Engine, Games()[0]);
+        const auto a = AnalyseGuesses(setup.Engine.Candidates, 3, rows);
+        EXPECT_EQ(a[0].Before, 1000);
+        EXPECT_TRUE(a[1].Possible);
+        // The repeated guess: row 2 would have scored 3 bulls against it.
+        EXPECT_FALSE(a[2].Possible);
+        EXPECT_EQ(a[2].ContradictedBy, 2);
+        EXPECT_EQ(a[2].WouldBulls, 3);
+        EXPECT_EQ(a[2].After, a[2].Before);
+        EXPECT_FALSE(a[3].Possible);
+        EXPECT_TRUE(a[4].Possible);
+        EXPECT_EQ(a[4].After, 1);
+        EXPECT_FALSE(a[5].Possible);
+        EXPECT_EQ(a[5].Before, 1);
+        EXPECT_EQ(a[5].After, 1);  // true scores always keep the secret
+    }
+    {
+        TEngineSetup setup(4, true);
+        const auto a =
+            AnalyseGuesses(setup.Engine.Candidates, 4, TrueRows(setup.Engine, Games()[2]));
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_EQ(a[0].Before, 10000);
+        EXPECT_TRUE(a[0].Possible);
+        EXPECT_EQ(a[0].After, 1);
+        // The whole table is within the limit at 4 digits.
+        EXPECT_TRUE(a[0].HasStrongest);
+    }
+    {
+        TEngineSetup setup(6, true);
+        const auto a =
+            AnalyseGuesses(setup.Engine.Candidates, 6, TrueRows(setup.Engine, Games()[7]));
+        EXPECT_EQ(a[0].Before, 1000000);
+        EXPECT_FALSE(a[0].HasStrongest);
+        EXPECT_TRUE(a[2].Possible);
+    }
+}
+
+// 1234 puts 1567 (1 bull) and 2143 (4 cows) under one counter of the
+// strongest level, so the level prefers 1567, although the true scores split
+// the three alike for every guess.
+TEST(guess_analysis, StrongestGuessFollowsTheLevelsSharedCounter) {
+    TEngineSetup setup(4, false);
+    const TGameEngine& e = setup.Engine;
+    std::vector<TCandidate> table;
+    for (const char* text : {"1234", "1567", "2143"}) table.push_back({ToPattern(e, text), 1});
+    const std::vector<TReviewRow> rows = {{ToPattern(e, "1234"), 1, 0}};
+    for (const bool literal : {false, true}) {
+        const auto a = AnalyseGuesses(table, 4, rows, {1, literal});
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_EQ(a[0].Groups, 3);
+        EXPECT_EQ(a[0].Largest, 1);
+        ASSERT_TRUE(a[0].HasStrongest);
+        EXPECT_EQ(a[0].StrongestIndex, 1);
+        EXPECT_EQ(e.PatternToText(a[0].Strongest), "1567");
+        EXPECT_EQ(a[0].StrongestLargest, 1);
+        EXPECT_EQ(a[0].After, 1);
+    }
+}
+
+// A score no pattern gives leaves nothing after it, and nothing is chosen
+// among nothing.
+TEST(guess_analysis, ImpossibleScoreLeavesNothingForLaterRows) {
+    TEngineSetup setup(4, true);
+    const TGameEngine& e = setup.Engine;
+    const std::vector<TReviewRow> rows = {{ToPattern(e, "1234"), 3, 1},
+                                          {ToPattern(e, "5678"), 0, 0}};
+    const auto a = AnalyseGuesses(e.Candidates, 4, rows);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].After, 0);
+    EXPECT_EQ(a[1].Before, 0);
+    EXPECT_EQ(a[1].Groups, 0);
+    EXPECT_FALSE(a[1].HasStrongest);
+    EXPECT_FALSE(a[1].Possible);
+    EXPECT_EQ(a[1].ContradictedBy, 1);
+}
+
+TEST(guess_analysis, ReviewLinesTellWhyAGuessCouldNotBeThePattern) {
+    TEngineSetup setup(4, true);
+    const TGameEngine& e = setup.Engine;
+    // Secret 3312: 1122 scores 0 bulls, 2 cows; 1133 scores 0 bulls, 3 cows.
+    const auto rows = TrueRows(e, Games()[4]);
+    const auto a = AnalyseGuesses(e.Candidates, 4, rows);
+    ASSERT_FALSE(a[1].Possible);
+    const std::vector<std::string> lines = GuessReviewLines(a[1], rows[1].Guess, 4);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], std::to_string(a[1].Before) + " patterns were possible before this guess");
+    EXPECT_EQ(lines[2], "Its score left " + std::to_string(a[1].After) + " patterns");
+    EXPECT_EQ(lines[3],
+              "It could not have been the pattern: if it were, row 1 would have scored "
+              "2 bulls, 0 cows");
+    EXPECT_EQ(lines[4].rfind("The strongest guess was ", 0), 0u);
+
+    const std::vector<std::string> log = GuessReviewLogLines(a, rows, 4);
+    ASSERT_EQ(log.size(), rows.size() + 1);
+    EXPECT_EQ(log[0].rfind("Review of guess 1, 1122: 10000 possible, ", 0), 0u);
+    std::int32_t possible = 0;
+    for (const TGuessAnalysis& row : a) possible += row.Possible ? 1 : 0;
+    EXPECT_EQ(log.back().rfind("Review: " + std::to_string(possible) +
+                                   " of 5 guesses could have "
+                                   "been the pattern; guess ",
+                               0),
+              0u);
+}
+
+}  // namespace
+}  // namespace zembra::test
