@@ -1,0 +1,56 @@
+// The review of a whole game's guesses on one thread: games that the
+// computer played against itself at each strength, at 4, 5 and 6 digits with
+// repeats, so that the rows are those of real games, fitting guesses and
+// weak-rule guesses that could not have been the pattern alike.
+
+#include <benchmark/benchmark.h>
+
+#include "bench_support.h"
+#include "game/random.h"
+#include "reviews/guess_analysis.h"
+#include "reviews/score_review.h"
+#include "self_play.h"
+
+namespace zembra::bench {
+namespace {
+
+void BM_GuessAnalysis(benchmark::State& state) {
+    const auto length = static_cast<std::int32_t>(state.range(0));
+    TSilentHost host;
+    TGameEngine engine(host);
+    engine.ApplyPatternLength(length);
+    engine.IQLevel = static_cast<std::int32_t>(state.range(1));
+    engine.WorkerThreads = 1;
+    RandSeed(20261225 + static_cast<std::uint64_t>(state.range(2)));
+    engine.BuildCandidates(engine.TableSize);
+    TPattern secret{};
+    engine.MakeRandomPattern(secret);
+    PlaySelfScoredGame(engine, secret);
+    const std::vector<TReviewRow> rows = ScoredGameRows(engine);
+    const auto table =
+        std::span(engine.Candidates).first(static_cast<std::size_t>(engine.TableSize));
+    std::vector<TGuessAnalysis> analyses;
+    for (auto _ : state) {
+        analyses = AnalyseGuesses(table, length, rows);
+        benchmark::DoNotOptimize(analyses.data());
+    }
+    std::int32_t strongest = 0;
+    std::int32_t possible = 0;
+    std::int32_t largestSet = 0;
+    for (const TGuessAnalysis& a : analyses) {
+        strongest += a.HasStrongest ? 1 : 0;
+        possible += a.Possible ? 1 : 0;
+        if (a.HasStrongest) largestSet = std::max(largestSet, a.Before);
+    }
+    state.counters["rows"] = static_cast<double>(rows.size());
+    state.counters["possible"] = possible;
+    state.counters["strongest"] = strongest;
+    state.counters["largest_set"] = largestSet;
+}
+BENCHMARK(BM_GuessAnalysis)
+    ->ArgNames({"digits", "level", "game"})
+    ->ArgsProduct({{4, 5, 6}, {1, 2, 3}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zembra::bench
