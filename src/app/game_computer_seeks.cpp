@@ -66,6 +66,7 @@ void TGameControl::ScoreComputerGuess() {
     } else {
         WaitForUserScore();
     }
+    DescribeComputerScore();
 }
 
 void TGameControl::PlayComputerSeeks() {
@@ -77,6 +78,7 @@ void TGameControl::PlayComputerSeeks() {
     MarkStart = Counter();
     e.ChooseFirstGuess();
     f_.ShowCurrentGuess();
+    DescribeComputerGuess();
     MarkStop = Counter();
     ThinkTicks += MarkStop - MarkStart;
     ScoreComputerGuess();
@@ -90,6 +92,7 @@ void TGameControl::PlayComputerSeeks() {
         ThinkTicks += MarkStop - MarkStart;
         if (e.Outcome == goBadScoring) break;
         f_.ShowCurrentGuess();
+        DescribeComputerGuess();
         ScoreComputerGuess();
         MarkStart = Counter();
         if (!stoppedInWait()) {

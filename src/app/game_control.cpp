@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include "guess_board.h"
+#include "guess_review_job.h"
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "message_boxes.h"
@@ -20,7 +21,7 @@
 
 namespace zembra::ui {
 
-TGameControl::TGameControl(Tf& window) : f_(window) {}
+TGameControl::TGameControl(Tf& window) : f_(window), guessReview_(new TGuessReviewJob(this)) {}
 
 TGameControl::~TGameControl() = default;
 

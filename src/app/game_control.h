@@ -23,6 +23,7 @@ class QSpinBox;
 namespace zembra::ui {
 
 class Tf;
+class TGuessReviewJob;
 
 class TGameControl : public QObject {
     Q_OBJECT
@@ -79,6 +80,12 @@ private:
     // scored, would explain it and logs the review (game_score_review.cpp).
     void ShowScoreReview();
     QString UserClosingText() const;
+    // The review of the user's guesses after a Seeker or Both game; the
+    // computer's reason for its latest guess, and what the guess's score
+    // left (game_guess_review.cpp).
+    void ShowGuessReview();
+    void DescribeComputerGuess();
+    void DescribeComputerScore();
 
     // Runs the window's events until stillWaiting() turns false (or the window
     // closes).
@@ -97,6 +104,7 @@ private:
     int selfScorePause_ = 500;
     TWait waiting_ = TWait::None;
     QEventLoop* waitLoop_ = nullptr;
+    TGuessReviewJob* guessReview_ = nullptr;  // a child of this object
 };
 
 }  // namespace zembra::ui

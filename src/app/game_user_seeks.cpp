@@ -53,6 +53,7 @@ void TGameControl::PlayUserSeeks() {
         if (e.GuessCount >= e.MaxGuesses && e.Outcome != goSolved) e.Outcome = goOutOfGuesses;
         e.EliminateCandidates();
     }
+    ShowGuessReview();
     TMessageBoxes::MessageDlgPos(&f_, UserClosingText(), f_.MessagePosition(20));
     if (e.IsValidPattern(e.Target)) {
         ShowSecret();

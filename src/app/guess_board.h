@@ -50,6 +50,18 @@ public:
     static QColor SuspectText() { return {255, 255, 255}; }
     static QColor SuspectBackground() { return {170, 0, 0}; }
 
+    // The review of row k's guess after a game (guess_board_review.cpp):
+    // `lines` as the guess box's tooltip and accessible description, and a
+    // mark of its own on a guess that could not have been the pattern. The
+    // computer's reason for its guess in row k goes the same way, unmarked.
+    // Both last until the next BuildBoardRows, which every Start runs.
+    void ShowGuessReview(std::int32_t k, const QStringList& lines, bool couldBeThePattern);
+    void ShowGuessReason(std::int32_t k, const QStringList& lines);
+    bool GuessMarked(std::int32_t k) const;
+    // White on dark blue in a dashed white frame, whatever the palette.
+    static QColor ImpossibleGuessText() { return {255, 255, 255}; }
+    static QColor ImpossibleGuessBackground() { return {0, 56, 150}; }
+
     // Row k's controls, k from 1 to 30; nullptr for any other k.
     QLineEdit* GuessEdit(std::int32_t k) const;
     QLabel* BullsLabel(std::int32_t k) const;

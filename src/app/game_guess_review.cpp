@@ -1,0 +1,89 @@
+// The words beside the guesses of a game: at the end of a Seeker or Both
+// game the review of the user's guesses on the board and, with hints shown,
+// in the status log; in a Hider game the computer's reason for each guess
+// as it is shown, and what the guess's score left once it is scored.
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+
+#include "game_control.h"
+#include "guess_board.h"
+#include "guess_review_job.h"
+#include "main_window.h"
+#include "reviews/guess_reason.h"
+#include "reviews/guess_review_text.h"
+#include "reviews/score_review.h"
+
+namespace zembra::ui {
+
+namespace {
+
+QStringList ToLines(const std::vector<std::string>& lines) {
+    QStringList result;
+    for (const std::string& line : lines) result << QString::fromStdString(line);
+    return result;
+}
+
+}  // namespace
+
+// The review is worked out off the window's thread and applied when it
+// arrives, after the game's last log line. It is dropped when the rows it
+// belongs to are gone by then: every Start and every length change builds
+// the board anew.
+void TGameControl::ShowGuessReview() {
+    const TGameEngine& e = f_.Engine();
+    std::vector<TReviewRow> rows = ScoredGameRows(e);
+    if (rows.empty()) return;
+    std::vector<QPointer<QLineEdit>> edits;
+    for (std::size_t k = 1; k <= rows.size(); ++k) {
+        edits.emplace_back(f_.Board().GuessEdit(static_cast<std::int32_t>(k)));
+    }
+    const auto size =
+        std::min(e.Candidates.size(), static_cast<std::size_t>(std::max(0, e.TableSize)));
+    std::vector<TCandidate> table(e.Candidates.begin(),
+                                  e.Candidates.begin() + static_cast<std::ptrdiff_t>(size));
+    const std::int32_t length = e.PatternLength;
+    guessReview_->Start(
+        std::move(table), length, rows,
+        [this, rows, edits, length](const std::vector<TGuessAnalysis>& analyses) {
+            for (std::size_t k = 0; k < edits.size(); ++k) {
+                if (edits[k].isNull() ||
+                    edits[k] != f_.Board().GuessEdit(static_cast<std::int32_t>(k + 1))) {
+                    return;
+                }
+            }
+            for (std::size_t k = 0; k < analyses.size() && k < rows.size(); ++k) {
+                f_.Board().ShowGuessReview(
+                    static_cast<std::int32_t>(k + 1),
+                    ToLines(GuessReviewLines(analyses[k], rows[k].Guess, length)),
+                    analyses[k].Possible);
+            }
+            for (const std::string& line : GuessReviewLogLines(analyses, rows, length)) {
+                f_.LogProgress(QString::fromStdString(line));
+            }
+        });
+}
+
+void TGameControl::DescribeComputerGuess() {
+    const TGameEngine& e = f_.Engine();
+    f_.Board().ShowGuessReason(e.GuessCount,
+                               {QString::fromStdString(ReasonText(ExplainLatestGuess(e)))});
+}
+
+void TGameControl::DescribeComputerScore() {
+    const TGameEngine& e = f_.Engine();
+    const TGuessRow& row = e.Guesses[static_cast<std::size_t>(e.GuessCount)];
+    if (row.Bulls < 0 || row.Cows < 0) return;
+    QLineEdit* edit = f_.Board().GuessEdit(e.GuessCount);
+    if (edit == nullptr) return;
+    QStringList lines = edit->toolTip().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The same row shown once more keeps one score line.
+    if (lines.size() > 1) lines = lines.mid(0, 1);
+    lines << QString::fromStdString(ScoreLeftText(e.GuessCount, PatternsLeftByLatestScore(e)));
+    f_.Board().ShowGuessReason(e.GuessCount, lines);
+}
+
+}  // namespace zembra::ui

@@ -1,0 +1,249 @@
+// The review of the user's guesses in the window: after a Seeker or Both
+// game every scored row carries its review as tooltip and accessible
+// description, the guesses that could not have been the pattern are marked,
+// and with hints shown the review follows the game's last log line; in a
+// Hider game every computer row carries the rule that chose it and, once
+// scored, what its score left.
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "design_units.h"
+#include "game_rig.h"
+#include "guess_board.h"
+#include "reviews/guess_analysis.h"
+#include "reviews/guess_review_text.h"
+#include "reviews/score_review.h"
+
+using namespace zembra;
+using namespace zembra::ui;
+using TBoxes = TScriptedUser::TBoxes;
+
+namespace {
+
+QStringList ToLines(const std::vector<std::string>& lines) {
+    QStringList result;
+    for (const std::string& line : lines) result << QString::fromStdString(line);
+    return result;
+}
+
+// Whether a tenth of a box at least shows `colour`: its background, not a
+// digit's edge.
+bool ShowsBackground(QLineEdit* edit, const QColor& colour) {
+    const QImage image = edit->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return count * 10 >= image.width() * image.height();
+}
+
+// The number after "to " in "Possibles down from 10000 to 1260".
+int DownTo(const QString& line) { return line.section(QLatin1Char(' '), -1).toInt(); }
+
+}  // namespace
+
+class TGuessReviewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        SetDesignScale(1.0);
+    }
+
+    void userGameEndsWithItsReview_data();
+    void userGameEndsWithItsReview();
+    void computerRowsCarryTheirReasons_data();
+    void computerRowsCarryTheirReasons();
+};
+
+void TGuessReviewTest::userGameEndsWithItsReview_data() {
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("repeats");
+    QTest::addColumn<bool>("hints");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("stopAfter");    // guesses scored before Stop; 0 plays on
+    QTest::addColumn<QString>("closing");  // empty: whichever end the game finds
+    // Row 2 repeats row 1 and row 3 holds digits row 1 ruled out: both marked.
+    QTest::newRow("Seeker, 4 digits, hints")
+        << 1 << 4 << true << true << QStringList{"1234", "1234", "5555"} << 0 << QString();
+    QTest::newRow("Both, 3 digits, no hints, out of guesses")
+        << 2 << 3 << false << false
+        << QStringList{"123", "124", "125", "132", "213", "231", "312", "321"} << 0
+        << QStringLiteral("Too many guesses, I win!");
+    QTest::newRow("Both, 6 digits, hints, stopped after two")
+        << 2 << 6 << true << true << QStringList{"000111", "000111", "222222"} << 2
+        << QStringLiteral("You gave up, I win!");
+}
+
+void TGuessReviewTest::userGameEndsWithItsReview() {
+    QFETCH(int, role);
+    QFETCH(int, length);
+    QFETCH(bool, repeats);
+    QFETCH(bool, hints);
+    QFETCH(QStringList, typed);
+    QFETCH(int, stopAfter);
+    QFETCH(QString, closing);
+    testing::TGameRig rig(role, length, repeats, hints);
+    rig.user.SecretText = QStringLiteral("456987").left(length);
+    rig.user.TypedGuesses = typed;
+    rig.user.GuessFromBoard = true;
+    if (stopAfter > 0) {
+        rig.user.Step = [&](TScriptedUser&) {
+            if (rig.f.Engine().GuessCount < stopAfter || !rig.f.StopBtn->isVisible() ||
+                !rig.f.Game().Playing()) {
+                return false;
+            }
+            QTest::mouseClick(rig.f.StopBtn, Qt::LeftButton);
+            return true;
+        };
+    }
+    rig.Start();
+    const QStringList messages = rig.user.MessageTexts();
+    QCOMPARE(messages.size(), 1);
+    if (!closing.isEmpty()) QCOMPARE(messages[0], closing);
+    rig.ExpectEnded();
+
+    const TGameEngine& e = rig.f.Engine();
+    const std::vector<TReviewRow> rows = ScoredGameRows(e);
+    QVERIFY(!rows.empty());
+    if (stopAfter > 0) QCOMPARE(static_cast<int>(rows.size()), stopAfter);
+    const auto n = static_cast<int>(rows.size());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.f.GuessEdit(n)->toolTip().isEmpty(), 10000);
+    const std::vector<TGuessAnalysis> analyses = AnalyseGuesses(
+        std::span(e.Candidates).first(static_cast<std::size_t>(e.TableSize)), length, rows);
+    int marked = 0;
+    for (int k = 1; k <= n; ++k) {
+        const TGuessAnalysis& a = analyses[static_cast<std::size_t>(k - 1)];
+        const QStringList lines =
+            ToLines(GuessReviewLines(a, rows[static_cast<std::size_t>(k - 1)].Guess, length));
+        QLineEdit* edit = rig.f.GuessEdit(k);
+        QCOMPARE(edit->toolTip(), lines.join(QLatin1Char('\n')));
+        QCOMPARE(edit->accessibleDescription(), lines.join(QStringLiteral(". ")));
+        QCOMPARE(rig.f.Board().GuessMarked(k), !a.Possible);
+        if (a.Possible) {
+            QVERIFY(!ShowsBackground(edit, TGuessBoard::ImpossibleGuessBackground()));
+        } else {
+            ++marked;
+            QVERIFY(ShowsBackground(edit, TGuessBoard::ImpossibleGuessBackground()));
+        }
+    }
+    // The typed repeats and ruled-out digits are there to be marked.
+    QVERIFY(marked >= 1);
+    QVERIFY(rig.f.GuessEdit(n + 1)->toolTip().isEmpty());
+
+    const QStringList status = rig.user.StatusLines();
+    const QStringList review = ToLines(GuessReviewLogLines(analyses, rows, length));
+    if (hints) {
+        QVERIFY(status.size() > review.size());
+        QCOMPARE(status.mid(status.size() - review.size()), review);
+        const QString last = status[status.size() - review.size() - 1];
+        QVERIFY2(last.startsWith(QStringLiteral("Possibles down from ")), qPrintable(last));
+        QCOMPARE(review.size(), n + 1);
+    } else {
+        QVERIFY(status.filter(QStringLiteral("Review")).isEmpty());
+    }
+
+    // The next Start builds the board anew: no mark or review is left on the
+    // rows the next game does not use.
+    rig.user.Step = nullptr;
+    rig.ExpectShortGamePlays();
+    for (int k = 2; k <= n; ++k) {
+        QVERIFY(!rig.f.Board().GuessMarked(k));
+        QVERIFY(rig.f.GuessEdit(k)->toolTip().isEmpty());
+        QVERIFY(rig.f.GuessEdit(k)->accessibleDescription().isEmpty());
+    }
+}
+
+void TGuessReviewTest::computerRowsCarryTheirReasons_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("strength");  // item of Smartbox: the level less 1
+    QTest::addColumn<QString>("rule");  // how the rows from the third on begin
+    QTest::newRow("Not real dumb")
+        << 4 << 0 << QStringLiteral("The first pattern that the weak rule keeps");
+    QTest::newRow("Pretty smart") << 4 << 1
+                                  << QStringLiteral("The first pattern that fits every score");
+    QTest::newRow("Smarter than you")
+        << 4 << 2 << QStringLiteral("Chosen by the minimax of \"Smarter than you\" among ");
+    QTest::newRow("Smarter than you, 6 digits")
+        << 6 << 2 << QStringLiteral("Chosen by the minimax of \"Smarter than you\" among ");
+}
+
+// The computer scores its own guesses, with hints on: each row's first line
+// names its rule, and its second the patterns its score left, as the next
+// elimination's log line counts them.
+void TGuessReviewTest::computerRowsCarryTheirReasons() {
+    QFETCH(int, length);
+    QFETCH(int, strength);
+    QFETCH(QString, rule);
+    testing::TGameRig rig(0, length, true, true);
+    rig.user.ScoringMode = 2;
+    rig.user.Strength = strength;
+    rig.user.SecretText = QStringLiteral("730195").left(length);
+    QStringList shownAtOnce;  // row k's tooltip as it stood when row k was shown
+    rig.user.Step = [&](TScriptedUser&) { return false; };
+    QObject::connect(rig.f.Memo3, &QPlainTextEdit::textChanged, &rig.f, [&] {
+        const QStringList lines = rig.user.StatusLines();
+        if (lines.isEmpty() || !lines.back().startsWith(QStringLiteral("Computer guess #"))) return;
+        const int k = rig.f.Engine().GuessCount;
+        while (shownAtOnce.size() < k) shownAtOnce << QString();
+        // The log line comes as the guess is shown, its reason right after:
+        // it is read at the next event, before the row is scored.
+        QTimer::singleShot(0, &rig.f,
+                           [&, k] { shownAtOnce[k - 1] = rig.f.GuessEdit(k)->toolTip(); });
+    });
+    rig.Start();
+    rig.ExpectEnded();
+
+    const int n = rig.f.Engine().GuessCount;
+    QVERIFY(n >= 2);
+    const QStringList downs = rig.user.StatusLines().filter(QStringLiteral("Possibles down from "));
+    for (int k = 1; k <= n; ++k) {
+        QLineEdit* edit = rig.f.GuessEdit(k);
+        const QStringList lines = edit->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(edit->accessibleDescription(), lines.join(QStringLiteral(". ")));
+        QVERIFY(!rig.f.Board().GuessMarked(k));
+        QCOMPARE(lines.size(), 2);
+        if (k == 1) {
+            QVERIFY2(lines[0].startsWith(QStringLiteral("The first guess, chosen at random")) ||
+                         lines[0].startsWith(QStringLiteral("Chosen from the opening list")),
+                     qPrintable(lines[0]));
+            QCOMPARE(lines[1],
+                     QStringLiteral("The computer narrows the patterns from the second score on"));
+            continue;
+        }
+        if (k == 2) {
+            QVERIFY(lines[0].startsWith(QStringLiteral("The second guess, chosen at random")));
+        } else if (length == 6 && DownTo(downs[k - 2]) > 2000) {
+            QVERIFY(lines[0].startsWith(QStringLiteral("Chosen at random: at 6 digits")));
+        } else {
+            QVERIFY2(lines[0].startsWith(rule) ||
+                         lines[0].startsWith(QStringLiteral("The only pattern left")),
+                     qPrintable(lines[0]));
+        }
+        // Among the patterns the elimination before the choice left.
+        const int among = DownTo(downs[k - 2]);
+        const QString whatever = strength == 0
+                                     ? QStringLiteral(" of the %1 pattern%2 left")
+                                     : QStringLiteral(" of %1 pattern%2, whatever the score");
+        QVERIFY2(lines[0].endsWith(whatever.arg(among).arg(among == 1 ? "" : "s")),
+                 qPrintable(lines[0]));
+        if (k < n) {
+            const int left = DownTo(downs[k - 1]);
+            QCOMPARE(
+                lines[1],
+                QStringLiteral("Its score left %1 pattern%2").arg(left).arg(left == 1 ? "" : "s"));
+        } else {
+            // The winning score leaves nothing: the guess itself is struck out.
+            QCOMPARE(lines[1], QStringLiteral("Its score left 0 patterns"));
+        }
+        QCOMPARE(shownAtOnce.value(k - 1), lines[0]);
+    }
+}
+
+QTEST_MAIN(TGuessReviewTest)
+#include "guess_review_test.moc"
