@@ -8,6 +8,7 @@
 #include "bench_support.h"
 #include "game/random.h"
 #include "reviews/guess_analysis.h"
+#include "reviews/guess_reason.h"
 #include "reviews/score_review.h"
 #include "self_play.h"
 
@@ -50,6 +51,37 @@ void BM_GuessAnalysis(benchmark::State& state) {
 BENCHMARK(BM_GuessAnalysis)
     ->ArgNames({"digits", "level", "game"})
     ->ArgsProduct({{4, 5, 6}, {1, 2, 3}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// The computer's reason for a guess and the patterns its score left, as the
+// window works them out for a row: the second row of a game, with the whole
+// table still eligible, at each length and level.
+void BM_GuessReason(benchmark::State& state) {
+    const auto length = static_cast<std::int32_t>(state.range(0));
+    TSilentHost host;
+    TGameEngine engine(host);
+    engine.ApplyPatternLength(length);
+    engine.IQLevel = static_cast<std::int32_t>(state.range(1));
+    engine.BuildCandidates(engine.TableSize);
+    RandSeed(20261225);
+    TPattern secret{};
+    engine.MakeRandomPattern(secret);
+    engine.Target = secret;
+    engine.ChooseFirstGuess();
+    ScoreLatestGuess(engine);
+    engine.ChooseNextGuess();
+    ScoreLatestGuess(engine);
+    std::int32_t left = 0;
+    for (auto _ : state) {
+        const TGuessReason reason = ExplainLatestGuess(engine);
+        left = PatternsLeftByLatestScore(engine);
+        benchmark::DoNotOptimize(reason);
+    }
+    state.counters["left"] = left;
+}
+BENCHMARK(BM_GuessReason)
+    ->ArgNames({"digits", "level"})
+    ->ArgsProduct({{4, 5, 6}, {1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

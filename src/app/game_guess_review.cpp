@@ -82,7 +82,7 @@ void TGameControl::DescribeComputerScore() {
     QStringList lines = edit->toolTip().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // The same row shown once more keeps one score line.
     if (lines.size() > 1) lines = lines.mid(0, 1);
-    lines << QString::fromStdString(ScoreLeftText(e.GuessCount, PatternsLeftByLatestScore(e)));
+    lines << QString::fromStdString(ScoreLeftText(PatternsLeftByLatestScore(e)));
     f_.Board().ShowGuessReason(e.GuessCount, lines);
 }
 

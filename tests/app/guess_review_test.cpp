@@ -212,11 +212,7 @@ void TGuessReviewTest::computerRowsCarryTheirReasons() {
             QVERIFY2(lines[0].startsWith(QStringLiteral("The first guess, chosen at random")) ||
                          lines[0].startsWith(QStringLiteral("Chosen from the opening list")),
                      qPrintable(lines[0]));
-            QCOMPARE(lines[1],
-                     QStringLiteral("The computer narrows the patterns from the second score on"));
-            continue;
-        }
-        if (k == 2) {
+        } else if (k == 2) {
             QVERIFY(lines[0].startsWith(QStringLiteral("The second guess, chosen at random")));
         } else if (length == 6 && DownTo(downs[k - 2]) > 2000) {
             QVERIFY(lines[0].startsWith(QStringLiteral("Chosen at random: at 6 digits")));
@@ -226,7 +222,7 @@ void TGuessReviewTest::computerRowsCarryTheirReasons() {
                      qPrintable(lines[0]));
         }
         // Among the patterns the elimination before the choice left.
-        const int among = DownTo(downs[k - 2]);
+        const int among = k == 1 ? rig.f.Engine().TableSize : DownTo(downs[k - 2]);
         const QString whatever = strength == 0
                                      ? QStringLiteral(" of the %1 pattern%2 left")
                                      : QStringLiteral(" of %1 pattern%2, whatever the score");

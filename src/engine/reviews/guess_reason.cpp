@@ -31,6 +31,40 @@ std::int32_t LargestGroup(const TGameEngine& engine, const TPattern& guess) {
     return *std::max_element(counts.begin(), counts.end());
 }
 
+// The eligible entries but `skip` that give `guess` exactly the score
+// (bulls, cows): the exact rule, on score codes.
+template <int Length>
+std::int32_t ExactlyFitting(const TGameEngine& engine, const TPattern& guess, std::int32_t bulls,
+                            std::int32_t cows, std::int32_t skip) {
+    const TScoreCode code = EncodeScore<Length>(guess);
+    std::int32_t count = 0;
+    for (std::int32_t i = 0; i < engine.TableSize; ++i) {
+        const TCandidate& entry = engine.Candidates[static_cast<std::size_t>(i)];
+        if (entry.Eligible == 0 || i == skip) continue;
+        const TScoreCode other = EncodeScore<Length>(entry.Digits);
+        const int b = Length - Mismatches(code.Digits, other.Digits);
+        const int c = CommonDigits(code.Counts, other.Counts) - b;
+        count += b == bulls && c == cows ? 1 : 0;
+    }
+    return count;
+}
+
+std::int32_t ExactlyFitting(const TGameEngine& engine, const TGuessRow& row) {
+    const TPattern& guess = engine.Candidates[static_cast<std::size_t>(row.CandidateIndex)].Digits;
+    switch (engine.PatternLength) {
+        case 3:
+            return ExactlyFitting<3>(engine, guess, row.Bulls, row.Cows, row.CandidateIndex);
+        case 4:
+            return ExactlyFitting<4>(engine, guess, row.Bulls, row.Cows, row.CandidateIndex);
+        case 5:
+            return ExactlyFitting<5>(engine, guess, row.Bulls, row.Cows, row.CandidateIndex);
+        case 6:
+            return ExactlyFitting<6>(engine, guess, row.Bulls, row.Cows, row.CandidateIndex);
+        default:
+            return 0;
+    }
+}
+
 std::int32_t LargestGroup(const TGameEngine& engine, const TPattern& guess) {
     switch (engine.PatternLength) {
         case 3:
@@ -81,11 +115,13 @@ TGuessReason ExplainLatestGuess(const TGameEngine& e) {
 }
 
 std::int32_t PatternsLeftByLatestScore(const TGameEngine& e) {
-    if (e.GuessCount <= 1) return e.TableSize;
+    if (e.GuessCount < 1 || e.GuessCount > BoardRowCount) return 0;
     const TGuessRow& row = e.Guesses[static_cast<std::size_t>(e.GuessCount)];
     if (row.Bulls < 0 || row.Cows < 0 || row.CandidateIndex < 0 ||
         row.CandidateIndex >= e.TableSize)
         return 0;
+    // The exact levels keep exactly the entries that give the score.
+    if (e.IQLevel != 1) return ExactlyFitting(e, row);
     std::int32_t left = 0;
     for (std::int32_t i = 0; i < e.TableSize; ++i) {
         if (i == row.CandidateIndex || e.Candidates[static_cast<std::size_t>(i)].Eligible == 0)
@@ -133,9 +169,6 @@ std::string ReasonText(const TGuessReason& reason) {
            Patterns(reason.Among) + ", whatever the score";
 }
 
-std::string ScoreLeftText(std::int32_t row, std::int32_t left) {
-    if (row <= 1) return "The computer narrows the patterns from the second score on";
-    return "Its score left " + Patterns(left);
-}
+std::string ScoreLeftText(std::int32_t left) { return "Its score left " + Patterns(left); }
 
 }  // namespace zembra

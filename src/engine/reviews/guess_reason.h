@@ -39,15 +39,13 @@ TGuessReason ExplainLatestGuess(const TGameEngine& engine);
 // The patterns that the latest guess's score leaves, by the rule of the
 // level, as the next elimination will count them: the eligible entries that
 // agree with the score, the guess itself struck out. Read once the latest
-// row is scored. For the first row of a game the next elimination narrows
-// nothing, and the result is every entry of the table.
+// row is scored.
 std::int32_t PatternsLeftByLatestScore(const TGameEngine& engine);
 
 // "Chosen by the minimax among 340 patterns: it leaves at most 12 of 340
 // patterns, whatever the score".
 std::string ReasonText(const TGuessReason& reason);
-// "Its score left 12 patterns"; for the first row, that the computer
-// narrows the patterns from the second score on.
-std::string ScoreLeftText(std::int32_t row, std::int32_t left);
+// "Its score left 12 patterns".
+std::string ScoreLeftText(std::int32_t left);
 
 }  // namespace zembra
