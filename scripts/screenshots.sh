@@ -7,7 +7,8 @@
 # docs/scale-<factor>-<name>.png, to check that no text is cut at any of them;
 # docs/game-in-progress.png, a Seeker game with the progress hints shown; and
 # docs/score-review.png, a game with one wrong score played to its end, the
-# marked row's tooltip shown.
+# marked row's tooltip shown; and docs/guess-review.png, a Seeker game played
+# to its end, its guesses reviewed and one row's review shown.
 #
 #   bash scripts/screenshots.sh            (build directory: build)
 #   BUILD_DIR=other bash scripts/screenshots.sh
@@ -31,8 +32,8 @@ mkdir -p "$root/docs"
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 
-# shoot WIDTH HEIGHT [PREFIX [--score-review]]: the three pictures (or the
-# marked board) on a screen of that size.
+# shoot WIDTH HEIGHT [PREFIX [--score-review | --guess-review]]: the three
+# pictures (or the marked board, or the reviewed one) on a screen of that size.
 shoot() {
   XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 $1x$2x24" \
     "$build_dir/tests/app/zembra_screenshots" "$root/docs" "${@:3}"
@@ -56,3 +57,6 @@ echo "Wrote docs/scale-{1.0,1.5,2.0}-{main-window,pattern-dialog,hider-options-d
 
 shoot 1600 1200 "" --score-review
 echo "Wrote docs/score-review.png"
+
+shoot 1600 1200 "" --guess-review
+echo "Wrote docs/guess-review.png"

@@ -56,10 +56,9 @@ void TGameControl::ShowGuessReview() {
                 }
             }
             for (std::size_t k = 0; k < analyses.size() && k < rows.size(); ++k) {
-                f_.Board().ShowGuessReview(
-                    static_cast<std::int32_t>(k + 1),
-                    ToLines(GuessReviewLines(analyses[k], rows[k].Guess, length)),
-                    analyses[k].Possible);
+                f_.Board().ShowGuessReview(static_cast<std::int32_t>(k + 1),
+                                           ToLines(GuessReviewLines(analyses[k], rows, k, length)),
+                                           analyses[k].Possible);
             }
             for (const std::string& line : GuessReviewLogLines(analyses, rows, length)) {
                 f_.LogProgress(QString::fromStdString(line));

@@ -120,7 +120,7 @@ void TGuessReviewTest::userGameEndsWithItsReview() {
     for (int k = 1; k <= n; ++k) {
         const TGuessAnalysis& a = analyses[static_cast<std::size_t>(k - 1)];
         const QStringList lines =
-            ToLines(GuessReviewLines(a, rows[static_cast<std::size_t>(k - 1)].Guess, length));
+            ToLines(GuessReviewLines(a, rows, static_cast<std::size_t>(k - 1), length));
         QLineEdit* edit = rig.f.GuessEdit(k);
         QCOMPARE(edit->toolTip(), lines.join(QLatin1Char('\n')));
         QCOMPARE(edit->accessibleDescription(), lines.join(QStringLiteral(". ")));

@@ -9,7 +9,9 @@
 // instead: the main window in the middle of a Seeker game with the progress
 // hints shown, after three scored guesses. With "--score-review" after the
 // other arguments it plays a game with one wrong score to its end and saves
-// score-review.png, the marked board.
+// score-review.png, the marked board; with "--guess-review" instead, it plays
+// a Seeker game to its end and saves guess-review.png, the reviewed board
+// with one row's tooltip open.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include "main_window.h"
 #include "pattern_dialog.h"
 #include "radio_group.h"
+#include "screenshot_guess_review.h"
 #include "screenshot_score_review.h"
 #include "scripted_user.h"
 
@@ -81,6 +84,8 @@ int main(int argc, char** argv) {
     if (gameInProgress) args.removeFirst();
     const bool scoreReview = !args.isEmpty() && args.back() == "--score-review";
     if (scoreReview) args.removeLast();
+    const bool guessReview = !args.isEmpty() && args.back() == "--guess-review";
+    if (guessReview) args.removeLast();
     const QDir out(!args.isEmpty() ? args[0] : QDir::currentPath());
     const QString prefix = args.size() > 1 ? args[1] : QString();
     const auto path = [&](const char* name) {
@@ -96,6 +101,11 @@ int main(int argc, char** argv) {
     f.show();
     if (scoreReview) {
         return zembra::ui::SaveScoreReviewPicture(f, path("score-review.png"), SettleMilliseconds)
+                   ? 0
+                   : 1;
+    }
+    if (guessReview) {
+        return zembra::ui::SaveGuessReviewPicture(f, path("guess-review.png"), SettleMilliseconds)
                    ? 0
                    : 1;
     }

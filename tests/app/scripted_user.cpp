@@ -62,7 +62,8 @@ std::pair<int, int> TScriptedUser::TrueScore(const TPattern& guess) const {
 QString TScriptedUser::ConsistentGuess() {
     const TGameEngine& e = f_.Engine();
     const int n = e.PatternLength;
-    if (e.GuessCount == 0 || e.GuessCount < rowsApplied_) {
+    // Rows typed from TypedGuesses before the first call are applied too.
+    if (e.GuessCount == 0 || e.GuessCount < rowsApplied_ || rowsApplied_ == 0) {
         survivors_.clear();
         for (std::int32_t i = 0; i < e.TableSize; ++i) {
             survivors_.push_back(e.Candidates[static_cast<std::size_t>(i)].Digits);

@@ -236,17 +236,17 @@ TEST(guess_analysis, ImpossibleScoreLeavesNothingForLaterRows) {
 TEST(guess_analysis, ReviewLinesTellWhyAGuessCouldNotBeThePattern) {
     TEngineSetup setup(4, true);
     const TGameEngine& e = setup.Engine;
-    // Secret 3312: 1122 scores 0 bulls, 2 cows; 1133 scores 0 bulls, 3 cows.
+    // Secret 3312: 1122 scores 1 bull, 1 cow, which 1133 would not have.
     const auto rows = TrueRows(e, Games()[4]);
     const auto a = AnalyseGuesses(e.Candidates, 4, rows);
     ASSERT_FALSE(a[1].Possible);
-    const std::vector<std::string> lines = GuessReviewLines(a[1], rows[1].Guess, 4);
+    const std::vector<std::string> lines = GuessReviewLines(a[1], rows, 1, 4);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], std::to_string(a[1].Before) + " patterns were possible before this guess");
     EXPECT_EQ(lines[2], "Its score left " + std::to_string(a[1].After) + " patterns");
     EXPECT_EQ(lines[3],
               "It could not have been the pattern: if it were, row 1 would have scored "
-              "2 bulls, 0 cows");
+              "2 bulls, 0 cows, not 1 bull, 1 cow");
     EXPECT_EQ(lines[4].rfind("The strongest guess was ", 0), 0u);
 
     const std::vector<std::string> log = GuessReviewLogLines(a, rows, 4);

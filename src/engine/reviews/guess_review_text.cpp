@@ -19,13 +19,16 @@ std::string PatternText(const TPattern& pattern, std::int32_t length) {
     return text;
 }
 
-std::string NotPossibleText(const TGuessAnalysis& a) {
-    std::string text = "It could not have been the pattern";
-    if (a.ContradictedBy > 0) {
-        text += ": if it were, row " + std::to_string(a.ContradictedBy) + " would have scored " +
-                ShortScoreText(a.WouldBulls, a.WouldCows);
+// Why the guess could not have been the pattern: the earlier row that would
+// have scored otherwise, with its score as it was.
+std::string Contradiction(const TGuessAnalysis& a, std::span<const TReviewRow> rows) {
+    if (a.ContradictedBy <= 0 || static_cast<std::size_t>(a.ContradictedBy) > rows.size()) {
+        return {};
     }
-    return text;
+    const TReviewRow& row = rows[static_cast<std::size_t>(a.ContradictedBy - 1)];
+    return "row " + std::to_string(a.ContradictedBy) + " would have scored " +
+           ShortScoreText(a.WouldBulls, a.WouldCows) + ", not " +
+           ShortScoreText(row.Bulls, row.Cows);
 }
 
 // How far the guess's largest group exceeds the strongest guess's; 0 where
@@ -40,16 +43,22 @@ std::string ShortScoreText(std::int32_t bulls, std::int32_t cows) {
     return Count(bulls, "bull", "bulls") + ", " + Count(cows, "cow", "cows");
 }
 
-std::vector<std::string> GuessReviewLines(const TGuessAnalysis& a, const TPattern& guess,
-                                          std::int32_t length) {
+std::vector<std::string> GuessReviewLines(const TGuessAnalysis& a, std::span<const TReviewRow> rows,
+                                          std::size_t k, std::int32_t length) {
+    const TPattern guess = k < rows.size() ? rows[k].Guess : TPattern{};
     std::vector<std::string> lines;
     lines.push_back(Count(a.Before, "pattern was", "patterns were") +
                     " possible before this guess");
     lines.push_back("Its scores split them into " + Count(a.Groups, "group", "groups") +
                     ", the largest of " + std::to_string(a.Largest));
     lines.push_back("Its score left " + Count(a.After, "pattern", "patterns"));
-    lines.push_back(a.Possible ? std::string("It could have been the pattern")
-                               : NotPossibleText(a));
+    if (a.Possible) {
+        lines.push_back("It could have been the pattern");
+    } else {
+        const std::string why = Contradiction(a, rows);
+        lines.push_back("It could not have been the pattern" +
+                        (why.empty() ? std::string() : ": if it were, " + why));
+    }
     if (a.HasStrongest) {
         if (a.Strongest == guess) {
             lines.push_back("It was the strongest guess: any score leaves at most " +
@@ -81,10 +90,8 @@ std::vector<std::string> GuessReviewLogLines(std::span<const TGuessAnalysis> ana
             line += "could have been the pattern";
         } else {
             line += "could not have been the pattern";
-            if (a.ContradictedBy > 0) {
-                line += " (row " + std::to_string(a.ContradictedBy) + " would have scored " +
-                        ShortScoreText(a.WouldBulls, a.WouldCows) + ")";
-            }
+            const std::string why = Contradiction(a, rows);
+            if (!why.empty()) line += " (" + why + ")";
         }
         if (a.HasStrongest) {
             line += "; strongest " + PatternText(a.Strongest, length) + ", at most " +

@@ -2,6 +2,7 @@
 // The review of a game's guesses in words: the lines of one row (for its
 // tooltip and its accessible description) and the status log's lines.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,11 +15,12 @@ namespace zembra {
 // "1 bull, 0 cows", "0 bulls, 2 cows".
 std::string ShortScoreText(std::int32_t bulls, std::int32_t cows);
 
-// Row `k`'s review, one sentence a line: the patterns possible before it,
-// the groups its scores split them into, what its own score left, whether
-// it could have been the pattern (and which row says not), and the
-// strongest guess where there is one.
-std::vector<std::string> GuessReviewLines(const TGuessAnalysis& analysis, const TPattern& guess,
+// The review of rows[k] (0-based), one sentence a line: the patterns
+// possible before it, the groups its scores split them into, what its own
+// score left, whether it could have been the pattern (and which row says
+// not), and the strongest guess where there is one.
+std::vector<std::string> GuessReviewLines(const TGuessAnalysis& analysis,
+                                          std::span<const TReviewRow> rows, std::size_t k,
                                           std::int32_t length);
 
 // The status log's review: one line per guess, then the summary (how many

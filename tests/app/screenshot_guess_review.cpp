@@ -1,0 +1,59 @@
+#include "screenshot_guess_review.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
+
+#include "game/random.h"
+#include "guess_board.h"
+#include "main_window.h"
+#include "radio_group.h"
+#include "scripted_user.h"
+
+namespace zembra::ui {
+
+namespace {
+// The game of the picture: a Seeker game at 4 digits with repeats and the
+// hints shown. The third typed guess repeats digits the first two ruled out,
+// so it could not have been the pattern; then the user types guesses that
+// fit every score until the pattern is found.
+constexpr std::uint64_t PictureSeed = 20261225;
+constexpr int ShownRow = 3;
+constexpr int ReviewMilliseconds = 10000;
+}  // namespace
+
+bool SaveGuessReviewPicture(Tf& f, const QString& path, int settleMilliseconds) {
+    if (!QTest::qWaitForWindowExposed(&f)) return false;
+    QTest::qWait(settleMilliseconds);
+    QTest::mouseClick(f.RoleBox->button(1), Qt::LeftButton);
+    if (!f.ShowPossibles->isChecked()) f.ShowPossibles->click();
+    TScriptedUser user(f, TScriptedUser::TBoxes::Real);
+    user.TypedGuesses = {QStringLiteral("1234"), QStringLiteral("5678"), QStringLiteral("1278")};
+    user.GuessFromBoard = true;
+    RandSeed(PictureSeed);
+    f.StartBtnClick();
+    QLineEdit* edit = f.GuessEdit(ShownRow);
+    if (!QTest::qWaitFor([&] { return !edit->toolTip().isEmpty(); }, ReviewMilliseconds)) {
+        return false;
+    }
+    if (!f.Board().GuessMarked(ShownRow)) return false;
+
+    // Below the row, from the hint list on, so that the whole tip lies on the
+    // window.
+    const QPoint below = edit->mapToGlobal(QPoint(0, edit->height()));
+    QToolTip::showText(QPoint(f.mapToGlobal(QPoint(f.width() / 3, 0)).x(), below.y()),
+                       edit->toolTip(), edit);
+    QTest::qWait(settleMilliseconds);
+    // The screen, not the window: the tooltip is a window of its own.
+    const QRect frame = f.frameGeometry();
+    return f.screen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .save(path);
+}
+
+}  // namespace zembra::ui
