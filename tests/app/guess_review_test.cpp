@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -58,6 +59,8 @@ private slots:
     void userGameEndsWithItsReview();
     void computerRowsCarryTheirReasons_data();
     void computerRowsCarryTheirReasons();
+    void marksReadUnderAnyPalette_data();
+    void marksReadUnderAnyPalette();
 };
 
 void TGuessReviewTest::userGameEndsWithItsReview_data() {
@@ -239,6 +242,62 @@ void TGuessReviewTest::computerRowsCarryTheirReasons() {
         }
         QCOMPARE(shownAtOnce.value(k - 1), lines[0]);
     }
+}
+
+void TGuessReviewTest::marksReadUnderAnyPalette_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+// A guess that could not have been the pattern shows white on dark blue,
+// in an enabled box (a user's guess) and a disabled one alike, under either
+// palette; the review of a guess that could have been leaves its looks.
+void TGuessReviewTest::marksReadUnderAnyPalette() {
+    QFETCH(bool, dark);
+    const QPalette saved = QApplication::palette();
+    if (dark) {
+        QPalette palette;
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, QColor(32, 32, 32));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(role, QColor(240, 240, 240));
+        }
+        QApplication::setPalette(palette);
+    }
+    {
+        testing::TGameRig rig(1, 4, true, false);
+        TGuessBoard& board = rig.f.Board();
+        const QStringList lines{QStringLiteral("It could not have been the pattern")};
+        for (int k : {3, 4, 5}) {
+            rig.f.GuessEdit(k)->setText(QStringLiteral("1278"));
+            rig.f.GuessEdit(k)->show();
+        }
+        rig.f.GuessEdit(4)->setEnabled(true);
+        const QImage before = rig.f.GuessEdit(5)->grab().toImage();
+        board.ShowGuessReview(3, lines, false);
+        board.ShowGuessReview(4, lines, false);
+        board.ShowGuessReview(5, {QStringLiteral("It could have been the pattern")}, true);
+        for (int k : {3, 4}) {
+            QLineEdit* edit = rig.f.GuessEdit(k);
+            QVERIFY(board.GuessMarked(k));
+            QVERIFY(ShowsBackground(edit, TGuessBoard::ImpossibleGuessBackground()));
+            const QImage image = edit->grab().toImage();
+            bool text = false;
+            for (int y = 0; y < image.height() && !text; ++y) {
+                for (int x = 0; x < image.width() && !text; ++x) {
+                    text = image.pixelColor(x, y) == TGuessBoard::ImpossibleGuessText();
+                }
+            }
+            QVERIFY(text);
+            QCOMPARE(edit->toolTip(), lines.join(QLatin1Char('\n')));
+        }
+        QVERIFY(!board.GuessMarked(5));
+        QCOMPARE(rig.f.GuessEdit(5)->grab().toImage(), before);
+        QCOMPARE(rig.f.GuessEdit(5)->accessibleDescription(),
+                 QStringLiteral("It could have been the pattern"));
+    }
+    QApplication::setPalette(saved);
 }
 
 QTEST_MAIN(TGuessReviewTest)

@@ -4,7 +4,7 @@
 
     x11_test.py SCENARIO --binary PATH [--keep DIR]
 
-Scenarios: paste, tab, palette, seeker, close. Exit status 0 when the
+Scenarios: paste, tab, palette, seeker, guess_review, close. Exit status 0 when the
 scenario holds, 1 when it fails, 77 (skipped) when no X server can be
 started or a tool is missing. --keep writes the screenshots taken to DIR.
 """
@@ -434,6 +434,97 @@ def scenario_seeker(s):
     s.close_window()
 
 
+# Reads the accessible descriptions of the board's guess boxes, as a screen
+# reader does, over the session's accessibility bus; run by a Python that
+# has pyatspi (Debian's python3-pyatspi). Prints one line per guess box:
+# its name, a tab, its description.
+ATSPI_READER = r"""
+import pyatspi
+
+def walk(node):
+    try:
+        name, description = node.name, node.description
+    except Exception:
+        return
+    if name.startswith("Guess "):
+        print(name + "\t" + description.replace("\n", " "))
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            walk(child)
+
+desktop = pyatspi.Registry.getDesktop(0)
+for i in range(desktop.childCount):
+    app = desktop.getChildAtIndex(i)
+    if app is not None and app.name == "zembra":
+        walk(app)
+"""
+
+
+def atspi_python():
+    """A Python that can import pyatspi, or None."""
+    for python in ("/usr/bin/python3", sys.executable):
+        if os.path.exists(python) and subprocess.run(
+                [python, "-c", "import pyatspi"], capture_output=True).returncode == 0:
+            return python
+    return None
+
+
+def scenario_guess_review(s):
+    """A Seeker game by keyboard whose second guess repeats the first, to
+    its end; then a screen reader's view of the board over the session's
+    accessibility bus: each guess box's description holds its review, and
+    the repeated guess's names the row that rules it out."""
+    python = atspi_python()
+    if python is None:
+        raise Skip("pyatspi is not installed (python3-pyatspi)")
+    if shutil.which("dbus-daemon") is None or not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        raise Skip("no session bus or accessibility bus (dbus-daemon, at-spi2-core)")
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           env=s.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    s.procs.append(bus)
+    s.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+    # The accessibility bus is up before the game looks for it.
+    s.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+           "org.a11y.Bus.GetAddress"])
+    s.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    s.start_game()
+    s.key("Down")
+    s.key("Tab", "Tab")
+    s.key("space")
+    time.sleep(0.3)
+    guesses = ["0123", "0123"] + ["%04d" % (1111 * d) for d in range(10)]
+    for guess in guesses:
+        s.type(guess)
+        s.key("Return")
+        s.expect_alive("the guess " + guess)
+        if s.message_box():
+            break
+    s.wait_for(lambda: s.message_box() is not None, "the closing message", timeout=5)
+    s.key("Return")
+    s.wait_for(lambda: s.message_box() is None, "the closing message to close")
+
+    def descriptions():
+        out = s.run([python, "-c", ATSPI_READER], check=False, timeout=30)
+        return dict(line.split("\t", 1) for line in out.splitlines() if "\t" in line)
+
+    found = {}
+
+    def reviewed():
+        found.update(descriptions())
+        return found.get("Guess 2", "") != ""
+
+    s.wait_for(reviewed, "the review in the guess boxes' descriptions", timeout=30)
+    first, second = found.get("Guess 1", ""), found["Guess 2"]
+    if not first.startswith("10000 patterns were possible before this guess. "):
+        raise Failure("row 1's description is not its review: %r" % first)
+    if "It could have been the pattern" not in first:
+        raise Failure("row 1 could have been the pattern, its description says: %r" % first)
+    if "It could not have been the pattern: if it were, row 1 would have scored 4 bulls, " \
+            "0 cows, not " not in second:
+        raise Failure("row 2 repeats row 1, its description says: %r" % second)
+
+
 def scenario_close(s):
     """The window closed in the middle of a game (a guess awaited): the game
     stops and the program ends with status 0."""
@@ -452,6 +543,7 @@ SCENARIOS = {
     "tab": scenario_tab,
     "palette": scenario_palette,
     "seeker": scenario_seeker,
+    "guess_review": scenario_guess_review,
     "close": scenario_close,
 }
 
