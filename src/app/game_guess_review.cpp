@@ -74,6 +74,9 @@ void TGameControl::DescribeComputerGuess() {
 
 void TGameControl::DescribeComputerScore() {
     const TGameEngine& e = f_.Engine();
+    // A Stop during the score wait leaves the row unscored; the first row
+    // may still hold the previous game's score then.
+    if (AutoScore == 0 && e.Outcome == goStopped) return;
     const TGuessRow& row = e.Guesses[static_cast<std::size_t>(e.GuessCount)];
     if (row.Bulls < 0 || row.Cows < 0) return;
     QLineEdit* edit = f_.Board().GuessEdit(e.GuessCount);

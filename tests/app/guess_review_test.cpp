@@ -59,6 +59,7 @@ private slots:
     void userGameEndsWithItsReview();
     void computerRowsCarryTheirReasons_data();
     void computerRowsCarryTheirReasons();
+    void stoppedScoreWaitLeavesTheReasonAlone();
     void marksReadUnderAnyPalette_data();
     void marksReadUnderAnyPalette();
 };
@@ -242,6 +243,28 @@ void TGuessReviewTest::computerRowsCarryTheirReasons() {
         }
         QCOMPARE(shownAtOnce.value(k - 1), lines[0]);
     }
+}
+
+// A Stop in the first score wait, after a game whose first row was scored:
+// the new row keeps its reason alone, with no score line.
+void TGuessReviewTest::stoppedScoreWaitLeavesTheReasonAlone() {
+    testing::TGameRig rig(0, 4, true, false);
+    rig.user.ScoringMode = 2;
+    rig.Start();
+    rig.ExpectEnded();
+    QCOMPARE(rig.f.GuessEdit(1)->toolTip().split(QLatin1Char('\n')).size(), 2);
+    rig.user.Messages.clear();
+    rig.user.ScoringMode = 1;
+    rig.user.Step = [&](TScriptedUser&) {
+        if (!rig.f.OKPanel2->isVisible() || rig.f.Tag != 0) return false;
+        QTest::mouseClick(rig.f.StopBtn, Qt::LeftButton);
+        return true;
+    };
+    rig.Start();
+    QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You stopped me, I win!")});
+    const QString tip = rig.f.GuessEdit(1)->toolTip();
+    QVERIFY2(!tip.isEmpty() && !tip.contains(QLatin1Char('\n')), qPrintable(tip));
+    rig.ExpectEnded();
 }
 
 void TGuessReviewTest::marksReadUnderAnyPalette_data() {
