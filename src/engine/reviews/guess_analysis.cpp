@@ -59,7 +59,13 @@ template <int Length>
 class TAnalyser {
 public:
     TAnalyser(std::span<const TCandidate> table, const TAnalysisOptions& options)
-        : table_(table), options_(options) {}
+        : table_(table), options_(options) {
+        // The choice's table holds only the patterns chosen among, never the
+        // whole table the length gives.
+        choiceEngine_.ApplyPatternLength(Length);
+        choiceEngine_.Candidates.clear();
+        choiceEngine_.Candidates.shrink_to_fit();
+    }
 
     std::vector<TGuessAnalysis> Run(std::span<const TReviewRow> rows) {
         std::vector<TGuessAnalysis> results;
@@ -122,7 +128,6 @@ private:
     // only these eligible.
     void Strongest(TGuessAnalysis& result) {
         if (live_.size() > static_cast<std::size_t>(StrongestGuessLimit)) return;
-        choiceEngine_.ApplyPatternLength(Length);
         choiceEngine_.Candidates.resize(live_.size());
         listed_.resize(live_.size());
         for (std::size_t i = 0; i < live_.size(); ++i) {
