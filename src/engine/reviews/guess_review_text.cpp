@@ -107,8 +107,9 @@ std::vector<std::string> GuessReviewLogLines(std::span<const TGuessAnalysis> ana
                           " could have been the pattern";
     if (worst < count) {
         const TGuessAnalysis& a = analyses[worst];
-        summary += "; guess " + std::to_string(worst + 1) + " left the most beside the strongest " +
-                   "guess: up to " + std::to_string(a.Largest) + " where " +
+        summary += "; guess " + std::to_string(worst + 1) +
+                   " could leave the most beyond the strongest guess: up to " +
+                   Count(a.Largest, "pattern", "patterns") + ", where " +
                    PatternText(a.Strongest, length) + " leaves at most " +
                    std::to_string(a.StrongestLargest);
     } else if (anyStrongest) {
