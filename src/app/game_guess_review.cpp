@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <new>
 
 #include "game_control.h"
 #include "guess_board.h"
@@ -43,8 +44,13 @@ void TGameControl::ShowGuessReview() {
     }
     const auto size =
         std::min(e.Candidates.size(), static_cast<std::size_t>(std::max(0, e.TableSize)));
-    std::vector<TCandidate> table(e.Candidates.begin(),
-                                  e.Candidates.begin() + static_cast<std::ptrdiff_t>(size));
+    std::vector<TCandidate> table;
+    try {
+        table.assign(e.Candidates.begin(),
+                     e.Candidates.begin() + static_cast<std::ptrdiff_t>(size));
+    } catch (const std::bad_alloc&) {
+        return;  // no room for the job's copy of the table: no review
+    }
     const std::int32_t length = e.PatternLength;
     guessReview_->Start(
         std::move(table), length, rows,
