@@ -116,6 +116,9 @@ std::vector<TGameCase> Games() {
          "472",
          {"012", "372", "372", "999", "472", "118"}},
         {"three digits, no repeats", 3, false, "906", {"123", "456", "789", "960", "906"}},
+        // Row 3: the shared counter makes 626 the strongest guess of the 20
+        // patterns left; true scores alone would make it 162.
+        {"three digits, the shared counter decides", 3, true, "626", {"209", "672", "626"}},
         {"four digits, a win at row 1", 4, true, "5566", {"5566"}},
         // A full board: twelve guesses that never find the pattern.
         {"four digits, no repeats, full board",
@@ -174,9 +177,16 @@ TEST(guess_analysis, GamesHoldWhatTheyAreMeantToShow) {
         EXPECT_EQ(a[5].After, 1);  // true scores always keep the secret
     }
     {
+        TEngineSetup setup(3, true);
+        const auto a =
+            AnalyseGuesses(setup.Engine.Candidates, 3, TrueRows(setup.Engine, Games()[2]));
+        EXPECT_EQ(a[2].Before, 20);
+        EXPECT_EQ(setup.Engine.PatternToText(a[2].Strongest), "626");
+    }
+    {
         TEngineSetup setup(4, true);
         const auto a =
-            AnalyseGuesses(setup.Engine.Candidates, 4, TrueRows(setup.Engine, Games()[2]));
+            AnalyseGuesses(setup.Engine.Candidates, 4, TrueRows(setup.Engine, Games()[3]));
         ASSERT_EQ(a.size(), 1u);
         EXPECT_EQ(a[0].Before, 10000);
         EXPECT_TRUE(a[0].Possible);
@@ -187,7 +197,7 @@ TEST(guess_analysis, GamesHoldWhatTheyAreMeantToShow) {
     {
         TEngineSetup setup(6, true);
         const auto a =
-            AnalyseGuesses(setup.Engine.Candidates, 6, TrueRows(setup.Engine, Games()[7]));
+            AnalyseGuesses(setup.Engine.Candidates, 6, TrueRows(setup.Engine, Games()[8]));
         EXPECT_EQ(a[0].Before, 1000000);
         EXPECT_FALSE(a[0].HasStrongest);
         EXPECT_TRUE(a[2].Possible);
@@ -237,7 +247,7 @@ TEST(guess_analysis, ReviewLinesTellWhyAGuessCouldNotBeThePattern) {
     TEngineSetup setup(4, true);
     const TGameEngine& e = setup.Engine;
     // Secret 3312: 1122 scores 1 bull, 1 cow, which 1133 would not have.
-    const auto rows = TrueRows(e, Games()[4]);
+    const auto rows = TrueRows(e, Games()[5]);
     const auto a = AnalyseGuesses(e.Candidates, 4, rows);
     ASSERT_FALSE(a[1].Possible);
     const std::vector<std::string> lines = GuessReviewLines(a[1], rows, 1, 4);
