@@ -12,8 +12,10 @@ packages=(
   fonts-liberation
   # The tests on a real X server: the server, a window manager, X input,
   # window dumps (xwd) and properties (xprop), a dark desktop palette, and
-  # the script that drives them.
+  # the script that drives them; a session bus, the accessibility bus and
+  # its Python client, for reading the board as a screen reader does.
   xvfb openbox xdotool x11-apps x11-utils qt6ct python3
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 # "--fuzz" adds what the fuzz targets need (clang and its libFuzzer and
 # sanitizer run-times); other arguments are further package names.
