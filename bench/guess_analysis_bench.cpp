@@ -28,11 +28,9 @@ void BM_GuessAnalysis(benchmark::State& state) {
     engine.MakeRandomPattern(secret);
     PlaySelfScoredGame(engine, secret);
     const std::vector<TReviewRow> rows = ScoredGameRows(engine);
-    const auto table =
-        std::span(engine.Candidates).first(static_cast<std::size_t>(engine.TableSize));
     std::vector<TGuessAnalysis> analyses;
     for (auto _ : state) {
-        analyses = AnalyseGuesses(table, length, rows);
+        analyses = AnalyseGuesses(engine.Table(), rows);
         benchmark::DoNotOptimize(analyses.data());
     }
     std::int32_t strongest = 0;

@@ -33,7 +33,7 @@ void TGuessReviewJob::Start(std::vector<TCandidate> table, std::int32_t length,
     QThreadPool::globalInstance()->start(
         [promise, table = std::move(table), length, rows = std::move(rows)] {
             try {
-                promise->addResult(AnalyseGuesses(table, length, rows));
+                promise->addResult(AnalyseGuesses(TTableView{table, length}, rows));
             } catch (const std::exception&) {
                 // Out of memory: no review rather than a lost window.
             }

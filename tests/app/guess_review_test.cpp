@@ -118,8 +118,7 @@ void TGuessReviewTest::userGameEndsWithItsReview() {
     if (stopAfter > 0) QCOMPARE(static_cast<int>(rows.size()), stopAfter);
     const auto n = static_cast<int>(rows.size());
     QTRY_VERIFY_WITH_TIMEOUT(!rig.f.GuessEdit(n)->toolTip().isEmpty(), 10000);
-    const std::vector<TGuessAnalysis> analyses = AnalyseGuesses(
-        std::span(e.Candidates).first(static_cast<std::size_t>(e.TableSize)), length, rows);
+    const std::vector<TGuessAnalysis> analyses = AnalyseGuesses(e.Table(), rows);
     int marked = 0;
     for (int k = 1; k <= n; ++k) {
         const TGuessAnalysis& a = analyses[static_cast<std::size_t>(k - 1)];

@@ -71,8 +71,8 @@ std::vector<TGuessAnalysis> PlainAnalysis(const TGameEngine& e,
         }
         if (!before.empty() && before.size() <= static_cast<std::size_t>(StrongestGuessLimit)) {
             const std::int32_t best = before.size() <= PlainChoiceLimit
-                                          ? MinimaxChoice(e, before)
-                                          : UnreducedMinimaxChoice(e, before, 1);
+                                          ? MinimaxChoice(e.Table(), before)
+                                          : UnreducedMinimaxChoice(e.Table(), before, 1);
             std::map<TScore, std::int32_t> left;
             const TPattern& digits = e.Candidates[static_cast<std::size_t>(best)].Digits;
             for (const std::int32_t i : before) ++left[ScoreOf(e, digits, i)];
@@ -146,8 +146,7 @@ TEST(guess_analysis, MatchesThePlainCountOnEveryGame) {
         const TGameEngine& e = setup.Engine;
         const std::vector<TReviewRow> rows = TrueRows(e, game);
         const std::vector<TGuessAnalysis> plain = PlainAnalysis(e, rows);
-        const auto table = std::span(e.Candidates).first(static_cast<std::size_t>(e.TableSize));
-        const std::vector<TGuessAnalysis> fast = AnalyseGuesses(table, e.PatternLength, rows);
+        const std::vector<TGuessAnalysis> fast = AnalyseGuesses(e.Table(), rows);
         ASSERT_EQ(fast.size(), plain.size());
         for (std::size_t k = 0; k < plain.size(); ++k) {
             SCOPED_TRACE("row " + std::to_string(k + 1));
@@ -161,7 +160,7 @@ TEST(guess_analysis, GamesHoldWhatTheyAreMeantToShow) {
     {
         TEngineSetup setup(3, true);
         const auto rows = TrueRows(setup.Engine, Games()[0]);
-        const auto a = AnalyseGuesses(setup.Engine.Candidates, 3, rows);
+        const auto a = AnalyseGuesses(setup.Engine.Table(), rows);
         EXPECT_EQ(a[0].Before, 1000);
         EXPECT_TRUE(a[1].Possible);
         // The repeated guess: row 2 would have scored 3 bulls against it.
@@ -178,15 +177,13 @@ TEST(guess_analysis, GamesHoldWhatTheyAreMeantToShow) {
     }
     {
         TEngineSetup setup(3, true);
-        const auto a =
-            AnalyseGuesses(setup.Engine.Candidates, 3, TrueRows(setup.Engine, Games()[2]));
+        const auto a = AnalyseGuesses(setup.Engine.Table(), TrueRows(setup.Engine, Games()[2]));
         EXPECT_EQ(a[2].Before, 20);
         EXPECT_EQ(setup.Engine.PatternToText(a[2].Strongest), "626");
     }
     {
         TEngineSetup setup(4, true);
-        const auto a =
-            AnalyseGuesses(setup.Engine.Candidates, 4, TrueRows(setup.Engine, Games()[3]));
+        const auto a = AnalyseGuesses(setup.Engine.Table(), TrueRows(setup.Engine, Games()[3]));
         ASSERT_EQ(a.size(), 1u);
         EXPECT_EQ(a[0].Before, 10000);
         EXPECT_TRUE(a[0].Possible);
@@ -196,8 +193,7 @@ TEST(guess_analysis, GamesHoldWhatTheyAreMeantToShow) {
     }
     {
         TEngineSetup setup(6, true);
-        const auto a =
-            AnalyseGuesses(setup.Engine.Candidates, 6, TrueRows(setup.Engine, Games()[8]));
+        const auto a = AnalyseGuesses(setup.Engine.Table(), TrueRows(setup.Engine, Games()[8]));
         EXPECT_EQ(a[0].Before, 1000000);
         EXPECT_FALSE(a[0].HasStrongest);
         EXPECT_TRUE(a[2].Possible);
@@ -214,7 +210,7 @@ TEST(guess_analysis, StrongestGuessFollowsTheLevelsSharedCounter) {
     for (const char* text : {"1234", "1567", "2143"}) table.push_back({ToPattern(e, text), 1});
     const std::vector<TReviewRow> rows = {{ToPattern(e, "1234"), 1, 0}};
     for (const bool literal : {false, true}) {
-        const auto a = AnalyseGuesses(table, 4, rows, {1, literal});
+        const auto a = AnalyseGuesses(TTableView{table, 4}, rows, {1, literal});
         ASSERT_EQ(a.size(), 1u);
         EXPECT_EQ(a[0].Groups, 3);
         EXPECT_EQ(a[0].Largest, 1);
@@ -233,7 +229,7 @@ TEST(guess_analysis, ImpossibleScoreLeavesNothingForLaterRows) {
     const TGameEngine& e = setup.Engine;
     const std::vector<TReviewRow> rows = {{ToPattern(e, "1234"), 3, 1},
                                           {ToPattern(e, "5678"), 0, 0}};
-    const auto a = AnalyseGuesses(e.Candidates, 4, rows);
+    const auto a = AnalyseGuesses(e.Table(), rows);
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(a[0].After, 0);
     EXPECT_EQ(a[1].Before, 0);
@@ -248,7 +244,7 @@ TEST(guess_analysis, ReviewLinesTellWhyAGuessCouldNotBeThePattern) {
     const TGameEngine& e = setup.Engine;
     // Secret 3312: 1122 scores 1 bull, 1 cow, which 1133 would not have.
     const auto rows = TrueRows(e, Games()[5]);
-    const auto a = AnalyseGuesses(e.Candidates, 4, rows);
+    const auto a = AnalyseGuesses(e.Table(), rows);
     ASSERT_FALSE(a[1].Possible);
     const std::vector<std::string> lines = GuessReviewLines(a[1], rows, 1, 4);
     ASSERT_EQ(lines.size(), 5u);

@@ -7,10 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <string>
 
-#include "game/engine_host.h"
-#include "game/game_engine.h"
 #include "game/score_code.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"
@@ -42,30 +39,11 @@ std::size_t KeyOf(std::int32_t bulls, std::int32_t cows, std::int32_t length) {
     return static_cast<std::size_t>(bulls) * ScoreStride + static_cast<std::size_t>(cows);
 }
 
-// The strongest level's choice runs on an engine; this one holds only the
-// patterns to choose among, and reports to no window.
-class TChoiceHost final : public TEngineHost {
-public:
-    bool RepeatsAllowed() const override { return true; }
-    bool HintsOn() const override { return false; }
-    void ClearCandidateList() override {}
-    void AddCandidateLine(const std::string&) override {}
-    void AddStatusLine(const std::string&) override {}
-    void SetBusyCursor(bool) override {}
-    void ShowMessage(const std::string&) override {}
-};
-
 template <int Length>
 class TAnalyser {
 public:
     TAnalyser(std::span<const TCandidate> table, const TAnalysisOptions& options)
-        : table_(table), options_(options) {
-        // The choice's table holds only the patterns chosen among, never the
-        // whole table the length gives.
-        choiceEngine_.ApplyPatternLength(Length);
-        choiceEngine_.Candidates.clear();
-        choiceEngine_.Candidates.shrink_to_fit();
-    }
+        : table_(table), options_(options) {}
 
     std::vector<TGuessAnalysis> Run(std::span<const TReviewRow> rows) {
         std::vector<TGuessAnalysis> results;
@@ -122,23 +100,22 @@ private:
         }
     }
 
-    // The choice is made on an engine whose table is the live patterns
-    // alone, all of them listed: the minimax depends only on the patterns
-    // and their order, so it picks the same guess as on the whole table with
-    // only these eligible.
+    // The choice is made on a table of the live patterns alone, all of them
+    // listed: the minimax depends only on the patterns and their order, so
+    // it picks the same guess as on the whole table with only these eligible.
     void Strongest(TGuessAnalysis& result) {
         if (live_.size() > static_cast<std::size_t>(StrongestGuessLimit)) return;
-        choiceEngine_.Candidates.resize(live_.size());
+        chosenAmong_.resize(live_.size());
         listed_.resize(live_.size());
         for (std::size_t i = 0; i < live_.size(); ++i) {
-            choiceEngine_.Candidates[i] = table_[static_cast<std::size_t>(live_[i].Index)];
+            chosenAmong_[i] = table_[static_cast<std::size_t>(live_[i].Index)];
             listed_[i] = static_cast<std::int32_t>(i);
         }
-        choiceEngine_.TableSize = static_cast<std::int32_t>(live_.size());
+        const TTableView among{chosenAmong_, Length};
         const std::int32_t choice =
             options_.LiteralReference
-                ? MinimaxChoice(choiceEngine_, listed_)
-                : FastMinimaxChoice(choiceEngine_, listed_, std::max(1, options_.Threads));
+                ? MinimaxChoice(among, listed_)
+                : FastMinimaxChoice(among, listed_, std::max(1, options_.Threads));
         const TLive& chosen = live_[static_cast<std::size_t>(choice)];
         std::array<std::int32_t, ScoreKeys> counts{};
         for (const TLive& live : live_) ++counts[ScoreKey<Length>(chosen.Code, live.Code)];
@@ -151,25 +128,23 @@ private:
     std::span<const TCandidate> table_;
     TAnalysisOptions options_;
     std::vector<TLive> live_;
-    TChoiceHost host_;
-    TGameEngine choiceEngine_{host_};
+    std::vector<TCandidate> chosenAmong_;
     std::vector<std::int32_t> listed_;
 };
 
 }  // namespace
 
-std::vector<TGuessAnalysis> AnalyseGuesses(std::span<const TCandidate> table, std::int32_t length,
-                                           std::span<const TReviewRow> rows,
+std::vector<TGuessAnalysis> AnalyseGuesses(TTableView table, std::span<const TReviewRow> rows,
                                            const TAnalysisOptions& options) {
-    switch (length) {
+    switch (table.Length) {
         case 3:
-            return TAnalyser<3>(table, options).Run(rows);
+            return TAnalyser<3>(table.Entries, options).Run(rows);
         case 4:
-            return TAnalyser<4>(table, options).Run(rows);
+            return TAnalyser<4>(table.Entries, options).Run(rows);
         case 5:
-            return TAnalyser<5>(table, options).Run(rows);
+            return TAnalyser<5>(table.Entries, options).Run(rows);
         case 6:
-            return TAnalyser<6>(table, options).Run(rows);
+            return TAnalyser<6>(table.Entries, options).Run(rows);
         default:
             return {};
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/pattern.h"
+#include "game/table_view.h"
 #include "reviews/score_review.h"
 
 namespace zembra {
@@ -55,15 +56,14 @@ struct TAnalysisOptions {
 };
 
 // Analyses `rows` (each a guess and its true score) against the entries of
-// `table` (its Eligible flags are not read) at `length` digits, 3 to 6. The
+// `table` (their Eligible flags are not read) at its length, 3 to 6. The
 // table and the guesses hold digits 0 to 9. A score no pattern can give
 // leaves nothing for the rows after it. One result per row, in row order.
 //
 // Cost: one pass per row over the patterns still possible (the whole table
 // for row 1), and one strongest-level choice per row with at most
 // StrongestGuessLimit of them.
-std::vector<TGuessAnalysis> AnalyseGuesses(std::span<const TCandidate> table, std::int32_t length,
-                                           std::span<const TReviewRow> rows,
+std::vector<TGuessAnalysis> AnalyseGuesses(TTableView table, std::span<const TReviewRow> rows,
                                            const TAnalysisOptions& options = {});
 
 }  // namespace zembra
