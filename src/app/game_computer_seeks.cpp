@@ -78,9 +78,10 @@ void TGameControl::PlayComputerSeeks() {
     MarkStart = Counter();
     e.ChooseFirstGuess();
     f_.ShowCurrentGuess();
-    DescribeComputerGuess();
     MarkStop = Counter();
     ThinkTicks += MarkStop - MarkStart;
+    // The reasons are not the computer's thinking: outside the interval.
+    DescribeComputerGuess();
     ScoreComputerGuess();
     MarkStart = Counter();
     if (!stoppedInWait() && e.Guesses[1].Bulls == e.PatternLength) e.Outcome = goSolved;
