@@ -13,9 +13,10 @@ packages=(
   # The tests on a real X server: the server, a window manager, X input,
   # window dumps (xwd) and properties (xprop), a dark desktop palette, and
   # the script that drives them; a session bus, the accessibility bus and
-  # its Python client, for reading the board as a screen reader does.
+  # its Python client, for reading the board as a screen reader does; a
+  # clipboard owner (xclip) for the long pastes.
   xvfb openbox xdotool x11-apps x11-utils qt6ct python3
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3-pyatspi xclip
 )
 # "--fuzz" adds what the fuzz targets need (clang and its libFuzzer and
 # sanitizer run-times); other arguments are further package names.

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
-#include <limits>
 
 #include "design_palette.h"
 #include "design_units.h"
@@ -69,7 +68,10 @@ void TPatternDlg::CreateControls() {
     // Black on light yellow, whatever the system palette.
     SetDesignColours(Edit1, QColor(255, 255, 128), Qt::black);
     Edit1->setAccessibleName(QStringLiteral("Secret number"));
-    Edit1->setMaxLength(std::numeric_limits<int>::max());
+    // Like every one-line box of the game, Edit1 holds at most QLineEdit's
+    // default of 32767 characters, which a paste is cut to: a line edit
+    // shapes its whole text at every paint (each blink of the cursor), so a
+    // paste of a megabyte would keep it busy for good.
     Edit1->installEventFilter(this);
 
     connect(OKBtn, &QPushButton::clicked, this, &TPatternDlg::OKBtnClick);
