@@ -89,32 +89,37 @@ void TGameEngine::BuildCandidates(std::int32_t& size) {
             "CandidateCount " + std::to_string(CandidateCount) + " does not follow PatternLength " +
                 std::to_string(PatternLength) + (repeats ? " with" : " without") + " repeats");
     }
-    size = CandidateCount;
-    Candidates.resize(static_cast<std::size_t>(CandidateCount));
+    // Built aside and swapped in at the end, so that a shortage of memory
+    // (std::bad_alloc) leaves the table, the opening list and the counts as
+    // they were.
+    std::vector<TCandidate> table(static_cast<std::size_t>(CandidateCount));
+    std::int32_t built = CandidateCount;
     if (repeats) {
-        FillAllPatterns(Candidates, PatternLength, CandidateCount);
+        FillAllPatterns(table, PatternLength, CandidateCount);
     } else {
-        size = FillDistinctPatterns(Candidates, PatternLength);
+        built = FillDistinctPatterns(table, PatternLength);
     }
+    table.resize(static_cast<std::size_t>(built));
 
-    OpeningList.clear();
-    OpeningCount = 0;
+    std::vector<std::int32_t> opening;
     if (IQLevel == 3) {
-        OpeningList.reserve(OpeningListStep);
-        for (std::int32_t i = 0; i < size; ++i) {
-            if (NeighbourPairs(Candidates[static_cast<std::size_t>(i)].Digits, PatternLength) < 2)
+        opening.reserve(OpeningListStep);
+        for (std::int32_t i = 0; i < built; ++i) {
+            if (NeighbourPairs(table[static_cast<std::size_t>(i)].Digits, PatternLength) < 2)
                 continue;
-            if (OpeningList.size() == OpeningList.capacity()) {
-                OpeningList.reserve(OpeningList.capacity() + OpeningListStep);
+            if (opening.size() == opening.capacity()) {
+                opening.reserve(opening.capacity() + OpeningListStep);
             }
-            OpeningList.push_back(i);
-            ++OpeningCount;
+            opening.push_back(i);
         }
     }
-    OpeningList.shrink_to_fit();
+    opening.shrink_to_fit();
 
+    Candidates.swap(table);
+    OpeningList.swap(opening);
+    OpeningCount = static_cast<std::int32_t>(OpeningList.size());
+    size = built;
     Remaining = size;
-    Candidates.resize(static_cast<std::size_t>(size));
     CandidateCount = size;
     GuessCount = 0;
 }

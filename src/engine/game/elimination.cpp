@@ -147,6 +147,10 @@ std::int32_t TGameEngine::CountEligible() const {
 // them cannot size the work list wrongly.
 void TGameEngine::EliminateCandidates() {
     RequireLatestGuess("EliminateCandidates", BoardRowCount);
+    // The work list is sized for the entries eligible now before any flag
+    // changes, so that a shortage of memory (std::bad_alloc) leaves the
+    // table as it was; its resize below then needs no memory.
+    EligibleList.reserve(static_cast<std::size_t>(CountEligible()));
     const bool hints = host_.HintsOn();
     host_.ClearCandidateList();
     // Every scored guess narrows the candidates, the first of a game included,

@@ -122,6 +122,11 @@ public:
     // 0 <= GuessCount < BoardRowCount. Remaining is recounted as there.
     void ChooseNextGuess();
 
+    // Memory: ApplyPatternLength, BuildCandidates, EliminateCandidates and
+    // ChooseNextGuess either complete or, when memory runs short, throw
+    // std::bad_alloc with the engine's fields and table as they were before
+    // the call (the host's displays may already show the call's hints).
+
     // The first TableSize entries (no more than the table holds) with the
     // pattern length, for the search and the reviews.
     TTableView Table() const;
@@ -138,6 +143,8 @@ private:
     std::int32_t RandomEligible() const;
     // Lists the eligible indices in EligibleList and picks by minimax.
     std::int32_t MinimaxEligible();
+    // ChooseNextGuess after its checks: the elimination and the choice.
+    void ChooseAfterElimination();
     template <typename Keeps>
     std::int32_t SweepTable(bool hints, Keeps&& keeps);
     std::int32_t CountEligible() const;

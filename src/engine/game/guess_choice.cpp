@@ -2,8 +2,10 @@
 // the elimination of the latest scored guess.
 
 #include <cstddef>
+#include <new>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "game/game_engine.h"
 #include "game/random.h"
@@ -93,6 +95,40 @@ void TGameEngine::ChooseFirstGuess() {
 // restores it when it ends the game.
 void TGameEngine::ChooseNextGuess() {
     RequireLatestGuess("ChooseNextGuess", BoardRowCount - 1);
+    // The strongest level's choice needs working memory after the
+    // elimination has struck entries out: the flags and the work list are
+    // kept aside first, so that a shortage of memory (std::bad_alloc) there
+    // gives the table back as it was.
+    const bool choiceNeedsMemory = IQLevel == 3 && GuessCount >= 2;
+    std::vector<bool> eligibleBefore;
+    std::vector<std::int32_t> listBefore;
+    if (choiceNeedsMemory) {
+        eligibleBefore.resize(static_cast<std::size_t>(TableSize));
+        for (std::int32_t i = 0; i < TableSize; ++i) {
+            eligibleBefore[static_cast<std::size_t>(i)] =
+                Candidates[static_cast<std::size_t>(i)].Eligible != 0;
+        }
+        listBefore = EligibleList;
+    }
+    const std::int32_t remainingBefore = Remaining;
+    const std::int32_t prevRemainingBefore = PrevRemaining;
+    try {
+        ChooseAfterElimination();
+    } catch (const std::bad_alloc&) {
+        if (choiceNeedsMemory) {
+            for (std::int32_t i = 0; i < TableSize; ++i) {
+                Candidates[static_cast<std::size_t>(i)].Eligible =
+                    eligibleBefore[static_cast<std::size_t>(i)] ? 1 : 0;
+            }
+            EligibleList.swap(listBefore);
+            Remaining = remainingBefore;
+            PrevRemaining = prevRemainingBefore;
+        }
+        throw;
+    }
+}
+
+void TGameEngine::ChooseAfterElimination() {
     host_.SetBusyCursor(true);
     host_.ClearCandidateList();
     EliminateCandidates();

@@ -92,12 +92,18 @@ void TGameEngine::ApplyPatternLength(std::int32_t n) {
     if (!PlayableLength(n)) {
         Refuse("ApplyPatternLength", "length " + std::to_string(n) + " is outside 3 to 6");
     }
+    std::int32_t count = 1;
+    for (std::int32_t i = 0; i < n; ++i) count *= 10;
+    // The content is rebuilt at the next Start; until then it is not read.
+    // The table of the new size is made before any field changes, so a
+    // shortage of memory (std::bad_alloc) leaves the old length in force.
+    if (static_cast<std::size_t>(count) != Candidates.size()) {
+        std::vector<TCandidate> table(static_cast<std::size_t>(count));
+        Candidates.swap(table);
+    }
     PatternLength = n;
     DigitCount = 10;
-    CandidateCount = 1;
-    for (std::int32_t i = 0; i < n; ++i) CandidateCount *= 10;
-    // The content is rebuilt at the next Start; until then it is not read.
-    Candidates.resize(static_cast<std::size_t>(CandidateCount));
+    CandidateCount = count;
     MaxGuesses = (n - 3) * 4 + 8;
 }
 

@@ -1,0 +1,154 @@
+// A shortage of memory in the middle of an engine operation: the program's
+// operator new fails at the n-th allocation from the moment it is armed, for
+// n = 0, 1, 2, ... until the operation completes. Every failed call throws
+// std::bad_alloc and leaves the engine's fields and table as they were.
+// Its own executable: the replaced operator new serves the whole program.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <vector>
+
+#include "fake_host.h"
+
+namespace {
+
+// Allocations left before the next one fails; negative while disarmed.
+std::atomic<long> allocationsLeft{-1};
+
+void* Allocate(std::size_t size, std::size_t alignment) {
+    if (allocationsLeft.load() >= 0 && allocationsLeft.fetch_sub(1) == 0) throw std::bad_alloc();
+    if (size == 0) size = 1;
+    void* p = alignment <= alignof(std::max_align_t)
+                  ? std::malloc(size)
+                  : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size, 0); }
+void* operator new[](std::size_t size) { return Allocate(size, 0); }
+void* operator new(std::size_t size, std::align_val_t a) {
+    return Allocate(size, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a) {
+    return Allocate(size, static_cast<std::size_t>(a));
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace zembra::test {
+namespace {
+
+// Everything of the engine a caller can read.
+struct TEngineState {
+    explicit TEngineState(const TGameEngine& e)
+        : PatternLength(e.PatternLength),
+          DigitCount(e.DigitCount),
+          CandidateCount(e.CandidateCount),
+          MaxGuesses(e.MaxGuesses),
+          TableSize(e.TableSize),
+          Remaining(e.Remaining),
+          OpeningCount(e.OpeningCount),
+          GuessCount(e.GuessCount),
+          IQLevel(e.IQLevel),
+          PrevRemaining(e.PrevRemaining),
+          Outcome(e.Outcome),
+          Target(e.Target),
+          OpeningList(e.OpeningList),
+          EligibleList(e.EligibleList) {
+        for (const TCandidate& c : e.Candidates) Candidates.push_back({c.Digits, c.Eligible});
+        for (const TGuessRow& row : e.Guesses)
+            Guesses.push_back({row.CandidateIndex, row.Bulls, row.Cows});
+    }
+    bool operator==(const TEngineState&) const = default;
+
+    std::int32_t PatternLength, DigitCount, CandidateCount, MaxGuesses, TableSize, Remaining,
+        OpeningCount, GuessCount, IQLevel, PrevRemaining;
+    TGameOutcome Outcome;
+    TPattern Target;
+    std::vector<std::int32_t> OpeningList, EligibleList;
+    std::vector<std::pair<TPattern, std::uint8_t>> Candidates;
+    std::vector<std::array<std::int32_t, 3>> Guesses;
+};
+
+// Fails `call` at each of its allocations in turn; returns how many failures
+// it took until the call completed.
+int FailEachAllocation(TGameEngine& e, const std::function<void()>& call) {
+    for (int n = 0;; ++n) {
+        const TEngineState before(e);
+        allocationsLeft = n;
+        try {
+            call();
+            allocationsLeft = -1;
+            return n;
+        } catch (const std::bad_alloc&) {
+            allocationsLeft = -1;
+            EXPECT_TRUE(TEngineState(e) == before) << "after failing allocation " << n;
+            if (::testing::Test::HasFailure()) return n;
+        }
+    }
+}
+
+TEST(MemoryShortage, LengthChangeKeepsTheOldLength) {
+    TEngineSetup setup(4);
+    TGameEngine& e = setup.Engine;
+    EXPECT_GE(FailEachAllocation(e, [&] { e.ApplyPatternLength(6); }), 1);
+    EXPECT_EQ(e.PatternLength, 6);
+    EXPECT_EQ(e.Candidates.size(), 1'000'000u);
+}
+
+TEST(MemoryShortage, TableBuildKeepsTheOldTable) {
+    for (const bool repeats : {true, false}) {
+        for (const std::int32_t level : {1, 3}) {
+            SCOPED_TRACE(::testing::Message() << "repeats " << repeats << ", level " << level);
+            TEngineSetup setup(5, true, 2);
+            TGameEngine& e = setup.Engine;
+            SetLatestGuess(e, 1, "01234", 1, 1);
+            e.EliminateCandidates();
+            setup.Host.Repeats = repeats;
+            e.IQLevel = level;
+            if (!repeats) e.CandidateCount = 30240;
+            EXPECT_GE(FailEachAllocation(e, [&] { e.BuildCandidates(e.TableSize); }), 1);
+            EXPECT_EQ(e.TableSize, repeats ? 100000 : 30240);
+        }
+    }
+}
+
+TEST(MemoryShortage, EliminationKeepsEveryFlag) {
+    TEngineSetup setup(5);
+    TGameEngine& e = setup.Engine;
+    SetLatestGuess(e, 1, "01234", 1, 2);
+    EXPECT_GE(FailEachAllocation(e, [&] { e.EliminateCandidates(); }), 1);
+    EXPECT_LT(e.Remaining, e.TableSize);
+}
+
+// The strongest level's choice fails after the elimination has run: the
+// table comes back as it was before the call, and the call can be repeated.
+TEST(MemoryShortage, StrongestChoiceGivesTheTableBack) {
+    TEngineSetup setup(4, true, 3);
+    TGameEngine& e = setup.Engine;
+    e.WorkerThreads = 2;
+    const TPattern secret = ToPattern(e, "4711");
+    ApplyTrueScore(e, 1, IndexOf(e, "0123"), secret);
+    TGuessRow row{IndexOf(e, "4567"), -1, -1};
+    e.ScorePattern(secret, row);
+    e.GuessCount = 2;
+    e.Guesses[2] = row;
+    EXPECT_GE(FailEachAllocation(e, [&] { e.ChooseNextGuess(); }), 1);
+    EXPECT_EQ(e.GuessCount, 3);
+}
+
+}  // namespace
+}  // namespace zembra::test
