@@ -10,11 +10,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <new>
 
 #include "guess_board.h"
 #include "guess_review_job.h"
 #include "hider_options_dialog.h"
 #include "main_window.h"
+#include "memory_shortage.h"
 #include "message_boxes.h"
 #include "pattern_dialog.h"
 #include "radio_group.h"
@@ -41,18 +43,27 @@ void TGameControl::StartBtnClick() {
     if (playing_) return;  // StartBtn is disabled during a game; never nest one
     playing_ = true;
     closing_ = false;
-    StartSteps();
-    switch (f_.RoleBox->itemIndex()) {
-        case 0:
-            PlayComputerSeeks();
-            break;
-        case 1:
-        case 2:
-            PlayUserSeeks();
-            break;
-        default:
-            EndSteps();
-            break;
+    // The engine reports a shortage of memory with its state as it was; the
+    // game ends with a message and the settings come back.
+    try {
+        if (StartSteps()) {
+            switch (f_.RoleBox->itemIndex()) {
+                case 0:
+                    PlayComputerSeeks();
+                    break;
+                case 1:
+                case 2:
+                    PlayUserSeeks();
+                    break;
+                default:
+                    EndSteps();
+                    break;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        f_.SetBusyCursor(false);
+        TMessageBoxes::ShowMessage(&f_, NoMemoryForStep());
+        EndSteps();
     }
     playing_ = false;
     if (closing_) {
@@ -63,7 +74,7 @@ void TGameControl::StartBtnClick() {
     }
 }
 
-void TGameControl::StartSteps() {
+bool TGameControl::StartSteps() {
     TGameEngine& e = f_.Engine();
     f_.Board().ClearScoreMarks();
     f_.SetBusyCursor(true);
@@ -76,7 +87,15 @@ void TGameControl::StartSteps() {
     f_.SecretBox->hide();
     f_.ScoreBtn->hide();
     f_.SetPatternLength(e.PatternLength);
-    e.BuildCandidates(e.TableSize);
+    try {
+        // The new table is built beside the old one.
+        if (!RoomFor(2 * TableBytes(e.PatternLength))) throw std::bad_alloc();
+        e.BuildCandidates(e.TableSize);
+    } catch (const std::bad_alloc&) {
+        TMessageBoxes::ShowMessage(&f_, NoMemoryForLength(e.PatternLength));
+        AbandonStart();
+        return false;
+    }
     e.Outcome = goPlaying;
     f_.SetBusyCursor(false);
     f_.Memo3->clear();
@@ -87,6 +106,7 @@ void TGameControl::StartSteps() {
         f_.BullsLabel(k)->hide();
         f_.CowsLabel(k)->hide();
     }
+    return true;
 }
 
 void TGameControl::EndSteps() {

@@ -67,7 +67,9 @@ public:
 private:
     enum class TWait { None, Score, Guess };
 
-    void StartSteps();
+    // False when the candidate table did not fit in memory: the start is
+    // then abandoned with a message.
+    bool StartSteps();
     void EndSteps();
     void AbandonStart();
     void PlayComputerSeeks();

@@ -4,18 +4,28 @@
 
 #include <QString>
 #include <QStringList>
+#include <new>
 
 #include "game_control.h"
 #include "guess_board.h"
 #include "main_window.h"
+#include "memory_shortage.h"
 #include "reviews/score_review.h"
 
 namespace zembra::ui {
 
 void TGameControl::ShowScoreReview() {
     const TGameEngine& e = f_.Engine();
-    const std::vector<TReviewRow> rows = ScoredGameRows(e);
-    const TScoreReview review = ReviewGameScores(e);
+    std::vector<TReviewRow> rows;
+    TScoreReview review;
+    try {
+        rows = ScoredGameRows(e);
+        review = ReviewGameScores(e);
+    } catch (const std::bad_alloc&) {
+        // The game's closing message follows as without a review.
+        f_.ShowMessage(NoMemoryForReview().toStdString());
+        return;
+    }
     for (const std::string& line : ReviewLines(review, rows, e.PatternLength)) {
         f_.LogProgress(QString::fromStdString(line));
     }

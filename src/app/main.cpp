@@ -4,6 +4,8 @@
 // loop, which runs every game and ends when the main window has closed. The
 // program takes no arguments and reads and writes no files.
 
+#include <pthread.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QSize>
@@ -15,6 +17,27 @@
 #include "pattern_dialog.h"
 
 namespace {
+// Every thread's stack, the event queues' and painters' of Qt and the
+// engine's helpers: far more than any of them uses.
+constexpr std::size_t ThreadStackSize = 512 * 1024;
+
+// Qt 6.4's raster engine fills a large area with a gradient (Fusion's
+// scroll bars and buttons) in parts on the threads of its GUI thread pool
+// and waits on a semaphore until they are done; when the system refuses the
+// pool a thread, the part is queued to a thread that never runs and the
+// window hangs in its paint. A thread reserves its whole stack, 8 MB by
+// default; with half a megabyte a pool of one thread per core fits in the
+// room the window keeps beside a large table (memory_shortage.h), so the
+// pool still gets its threads when a 6-digit table has just been refused.
+void UseSmallThreadStacks() {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return;
+    if (pthread_attr_setstacksize(&attributes, ThreadStackSize) == 0) {
+        pthread_setattr_default_np(&attributes);
+    }
+    pthread_attr_destroy(&attributes);
+}
+
 // The icon of every window: the rendered sizes of the launcher's icon,
 // compiled in from resources.qrc.
 QIcon ApplicationIcon() {
@@ -27,6 +50,7 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseSmallThreadStacks();
     zembra::ui::InstallFontSubstitutes();
     zembra::Randomize();
     QApplication app(argc, argv);

@@ -15,11 +15,13 @@
 #include <QStyle>
 #include <QUrl>
 #include <algorithm>
+#include <new>
 
 #include "design_units.h"
 #include "game/random.h"
 #include "game_control.h"
 #include "guess_board.h"
+#include "memory_shortage.h"
 #include "message_boxes.h"
 #include "radio_group.h"
 
@@ -161,7 +163,18 @@ void Tf::FitScrollRange() {
 
 // ---- Settings ----
 
-void Tf::SizeGrpClick() { SetPatternLength(PegsGrp->itemIndex() + MinPatternLength); }
+// A length whose table does not fit in memory, with room for the window
+// beside it, leaves the previous one chosen.
+void Tf::SizeGrpClick() {
+    const std::int32_t wanted = PegsGrp->itemIndex() + MinPatternLength;
+    try {
+        if (!RoomFor(TableBytes(wanted))) throw std::bad_alloc();
+        SetPatternLength(wanted);
+    } catch (const std::bad_alloc&) {
+        PegsGrp->setItemIndex(engine_.PatternLength - MinPatternLength);
+        TMessageBoxes::ShowMessage(this, NoMemoryForLength(wanted));
+    }
+}
 
 // Hiding the hint panels keeps their texts.
 void Tf::ShowPossiblesClick() {

@@ -24,10 +24,9 @@ from x11_test import (  # noqa: E402
 
 # One line of 1 MB without a blank: "abcdefghij0123456789" 52,429 times.
 LONG_LINE = "abcdefghij0123456789" * 52429
-# The design rectangle of the "6" item of "How many digits?" and of the
-# "4" item (PegsGrp at 18, 126, 352 x 73; four columns).
-SIX_ITEM = (18 + 3 * 88 + 10, 126 + 30, 60, 30)
-FOUR_ITEM = (18 + 1 * 88 + 10, 126 + 30, 60, 30)
+# The design rectangle of the "6" item of "How many digits?", over its
+# radio button and caption.
+SIX_ITEM = (280, 165, 24, 14)
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -169,8 +168,86 @@ def scenario_long_paste(s):
     s.close_window()
 
 
+def limited_game(s, binary, limit_kb):
+    """Makes start_game run the game with one malloc arena (so that its
+    address space does not depend on how many threads have allocated) and,
+    given a limit, under `ulimit -v`."""
+    wrapper = os.path.join(s.tmp, "limited-%s" % limit_kb)
+    with open(wrapper, "w") as f:
+        f.write("#!/bin/sh\nexport MALLOC_ARENA_MAX=1\n")
+        if limit_kb:
+            f.write("ulimit -v %d || exit 1\n" % limit_kb)
+        f.write('exec "%s"\n' % binary)
+    os.chmod(wrapper, 0o755)
+    s.binary = wrapper
+
+
+def address_space_kb(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmSize:"):
+                return int(line.split()[1])
+    raise Failure("no VmSize for the game")
+
+
+def plain_box(s):
+    """The window id of a shown plain message box (titled with the
+    program's name), or None."""
+    return window_named(s, "^zembra$")
+
+
+def scenario_memory(s):
+    """The game under `ulimit -v` 20 MB above the address space it takes
+    to start, too little for the 7 MB table of 6 digits with the 16 MB the
+    window keeps free beside it: a click on
+    "6" shows a plain message and nothing else changes; a 4-digit Both game
+    is then played to its closing message, and the program ends with 0."""
+    if "ASAN_OPTIONS" in os.environ or "TSAN_OPTIONS" in os.environ:
+        raise Skip("a sanitizer's shadow memory does not fit under ulimit -v")
+    binary = s.binary
+    limited_game(s, binary, None)
+    s.start_game()
+    started = address_space_kb(s.game.pid)
+    s.close_window()
+    # 6 digits need one block of 7 MB for the table, 4 digits 70 kB, each
+    # with 16 MB to spare for the window.
+    limit = started + 20 * 1024
+    print("started in %d kB; limit %d kB" % (started, limit))
+    limited_game(s, binary, limit)
+    s.start_game()
+    s.click(SIX_ITEM)
+    poll(lambda: not s.alive() or plain_box(s) is not None, "the message for 6 digits", 10)
+    s.expect_alive("the click on 6 digits under ulimit -v %d" % limit, pause=0)
+    s.xdotool("windowactivate", "--sync", plain_box(s))
+    s.key("Return")
+    poll(lambda: plain_box(s) is None, "the message to close", 10)
+    s.xdotool("windowactivate", "--sync", s.window)
+    # Both, secret 1234, guessed at once: refused unless 4 digits stayed chosen.
+    s.click(HIDER_ITEM)
+    s.key("Down", "Down", "Tab", "Tab", "space")
+    poll(lambda: window_named(s, "^Secret Pattern$") is not None, "the secret dialog", 10)
+    s.xdotool("windowactivate", "--sync", window_named(s, "^Secret Pattern$"))
+    s.key("ctrl+a")
+    s.type("1234")
+    s.key("Return")
+    poll(lambda: window_named(s, "^Secret Pattern$") is None or plain_box(s) is not None,
+         "the dialog to close", 10)
+    if plain_box(s) is not None:
+        raise Failure("the secret 1234 was refused: 4 digits did not stay chosen")
+    poll(lambda: s.xdotool("getactivewindow").strip() == s.window, "the main window", 5)
+    s.type("1234")
+    s.key("Return")
+    poll(lambda: not s.alive() or s.message_box() is not None, "the closing message", 10)
+    s.expect_alive("the 4-digit game under ulimit -v", pause=0)
+    s.xdotool("windowactivate", "--sync", s.message_box())
+    s.key("Return")
+    poll(lambda: s.message_box() is None, "the closing message to close", 10)
+    s.close_window()
+
+
 SCENARIOS = {
     "long_paste": scenario_long_paste,
+    "memory": scenario_memory,
 }
 
 
