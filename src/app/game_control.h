@@ -48,6 +48,7 @@ public:
     void WaitForUserGuess();
 
     bool Playing() const { return playing_; }
+    bool ScoreAwaited() const { return waiting_ == TWait::Score; }
 
     // The pause after each guess the computer scored itself; 500 ms unless
     // tests shorten it.

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStyle>
 #include <QUrl>
 #include <algorithm>
@@ -83,6 +84,8 @@ void Tf::BindEvents() {
     connect(OKBtn2, &QPushButton::clicked, this, &Tf::OKBtn2Click);
     StaticText1->installEventFilter(this);  // StaticText1Click
     guess1->installEventFilter(this);       // guess1KeyPress; the rows take it from guess1
+    SpinEdit1->installEventFilter(this);    // ScoreBoxKeyPress
+    SpinEdit2->installEventFilter(this);
 }
 
 void Tf::FormCreate() {
@@ -213,11 +216,22 @@ bool Tf::eventFilter(QObject* watched, QEvent* event) {
         }
         return QMainWindow::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::KeyPress &&
-        guess1KeyPress(watched, static_cast<QKeyEvent*>(event)->key())) {
-        return true;
+    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == SpinEdit1 || watched == SpinEdit2) {
+        return ScoreBoxKeyPress(key) || QMainWindow::eventFilter(watched, event);
     }
-    return QMainWindow::eventFilter(watched, event);
+    return guess1KeyPress(watched, key) || QMainWindow::eventFilter(watched, event);
+}
+
+// True when the key was taken: Enter (either key) in a score box presses
+// "Enter score" while a score is awaited. Otherwise the box has the key as
+// a spin box does, and nothing follows from it.
+bool Tf::ScoreBoxKeyPress(int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (!game_->ScoreAwaited()) return false;
+    OKBtn2->click();
+    return true;
 }
 
 // True when the key was taken: Enter (either key) scores the guess of row

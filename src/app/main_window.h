@@ -156,6 +156,7 @@ private:
     void FormCloseQuery(bool& canClose);
     // Enter in a guess box scores the guess and never reaches the box.
     bool guess1KeyPress(QObject* sender, int key);
+    bool ScoreBoxKeyPress(int key);
 
     TGameEngine engine_;
     QScrollArea* scroll_ = nullptr;

@@ -327,6 +327,10 @@ QWidget* MakeWidget(const TControlRow& row, QWidget* parent) {
             return new QLineEdit(text, parent);
         case TKind::SpinEdit: {
             auto* spin = new QSpinBox(parent);
+            // A spin box shows and reads its number in its locale: the C
+            // locale keeps the design's digits 0 to 9 under every system
+            // locale (Arabic would show and take its own digits).
+            spin->setLocale(QLocale::c());
             spin->setRange(SpinMinimum, SpinInitialMaximum);
             spin->setValue(0);
             return spin;
