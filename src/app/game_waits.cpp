@@ -10,6 +10,7 @@
 #include "design_units.h"
 #include "game/typed_input.h"
 #include "game_control.h"
+#include "guess_board.h"
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "message_boxes.h"
@@ -88,6 +89,7 @@ void TGameControl::OKBtn2Click() {
     cows->adjustSize();
     bulls->show();
     cows->show();
+    f_.Board().DescribeRow(g);
     WakeWait();
 }
 

@@ -114,6 +114,7 @@ void TGuessBoard::ShowGuessInRow(const TPattern& pattern, std::int32_t k) {
     if (edit == nullptr) return;
     edit->setText(QString::fromStdString(f_.Engine().PatternToText(pattern)));
     edit->show();
+    DescribeRow(k);
     f_.LogProgress(QStringLiteral("Computer guess #%1: %2").arg(k).arg(edit->text()));
 }
 
@@ -135,8 +136,37 @@ void TGuessBoard::ShowRowScore(std::int32_t k) {
     cows_[k]->show();
     cows_[k]->setText(QString::number(row.Cows));
     cows_[k]->adjustSize();
+    DescribeRow(k);
     f_.LogProgress(QStringLiteral("Score: %1 bulls, %2 cows").arg(row.Bulls).arg(row.Cows));
     QCoreApplication::processEvents();
+}
+
+void TGuessBoard::DescribeRow(std::int32_t k) {
+    if (!IsRow(k)) return;
+    const bool scored = !bulls_[k]->isHidden();
+    const QString bulls = bulls_[k]->text();
+    const QString cows = cows_[k]->text();
+    QString words = QStringLiteral("Guess %1, %2: ").arg(k).arg(edits_[k]->text());
+    if (scored) {
+        words += QStringLiteral("%1 %2, %3 %4")
+                     .arg(bulls, bulls == QLatin1String("1") ? QStringLiteral("bull")
+                                                             : QStringLiteral("bulls"))
+                     .arg(cows, cows == QLatin1String("1") ? QStringLiteral("cow")
+                                                           : QStringLiteral("cows"));
+    } else {
+        words += QStringLiteral("not scored yet");
+    }
+    edits_[k]->setAccessibleDescription(words);
+    // A label offers a screen reader its name only, not its text: the name
+    // carries the number once the score is shown.
+    QString bullsName = QStringLiteral("Bulls for guess %1").arg(k);
+    QString cowsName = QStringLiteral("Cows for guess %1").arg(k);
+    if (scored) {
+        bullsName += QStringLiteral(": ") + bulls;
+        cowsName += QStringLiteral(": ") + cows;
+    }
+    bulls_[k]->setAccessibleName(bullsName);
+    cows_[k]->setAccessibleName(cowsName);
 }
 
 void TGuessBoard::ShowCurrentScore() {

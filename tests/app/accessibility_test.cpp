@@ -16,6 +16,7 @@
 
 #include "design_units.h"
 #include "game_rig.h"
+#include "guess_board.h"
 
 using namespace zembra;
 using namespace zembra::ui;
@@ -23,10 +24,12 @@ using namespace zembra::ui::testing;
 
 namespace {
 
-QString AccessibleName(QWidget* w) {
+QString AccessibleText(QWidget* w, QAccessible::Text kind) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-    return face ? face->text(QAccessible::Name) : QString();
+    return face ? face->text(kind) : QString();
 }
+
+QString AccessibleName(QWidget* w) { return AccessibleText(w, QAccessible::Name); }
 
 // A dark desktop colour scheme (qt6ct's "darker"), role by role in the
 // order of QPalette::ColorRole; the same for the active and inactive groups.
@@ -141,6 +144,7 @@ private slots:
     void controlsWithoutCaptionAreNamed_data();
     void controlsWithoutCaptionAreNamed();
     void everyFocusableControlIsNamed();
+    void boardRowsReadInWords();
     void contrastUnderLightAndDarkPalettes();
 };
 
@@ -254,6 +258,44 @@ void TAccessibilityTest::contrastUnderLightAndDarkPalettes() {
         QVERIFY2(lc >= least, qPrintable(l.Name + QStringLiteral(" light")));
         QVERIFY2(dc >= least, qPrintable(l.Name + QStringLiteral(" dark")));
     }
+}
+
+// Through the accessibility interface a screen reader reads: a computer
+// guess awaiting its score says so, a scored row its score in words and
+// each score label its number; the marks of the score review keep their own
+// descriptions beside them.
+void TAccessibilityTest::boardRowsReadInWords() {
+    TGameRig rig(0, 4, true, false);
+    rig.user.ScoringMode = 0;
+    rig.user.SecretText = QStringLiteral("1234");
+    // Every guess scored 0 bulls and 0 cows until no pattern is left.
+    rig.user.Scorer = [](const TPattern&, int) { return std::pair{0, 0}; };
+    QString awaiting;
+    rig.user.Step = [&](TScriptedUser&) {
+        if (awaiting.isEmpty() && rig.f.OKPanel2->isVisible() && rig.f.Engine().GuessCount == 1)
+            awaiting = AccessibleText(rig.f.GuessEdit(1), QAccessible::Description);
+        return false;
+    };
+    rig.Start();
+    const QString first = rig.f.GuessEdit(1)->text();
+    QCOMPARE(awaiting, QStringLiteral("Guess 1, %1: not scored yet").arg(first));
+    QCOMPARE(AccessibleText(rig.f.GuessEdit(1), QAccessible::Description),
+             QStringLiteral("Guess 1, %1: 0 bulls, 0 cows").arg(first));
+    QCOMPARE(AccessibleName(rig.f.BullsLabel(1)), QStringLiteral("Bulls for guess 1: 0"));
+    QCOMPARE(AccessibleName(rig.f.CowsLabel(1)), QStringLiteral("Cows for guess 1: 0"));
+    const std::int32_t unplayed = rig.f.Engine().GuessCount + 1;
+    QCOMPARE(AccessibleName(rig.f.BullsLabel(unplayed)),
+             QStringLiteral("Bulls for guess %1").arg(unplayed));
+    bool marked = false;
+    for (std::int32_t k = 1; k <= rig.f.Engine().GuessCount; ++k) {
+        if (!rig.f.Board().ScoreMarked(k)) continue;
+        marked = true;
+        QVERIFY(AccessibleText(rig.f.BullsLabel(k), QAccessible::Description)
+                    .startsWith(QStringLiteral("This score may be wrong. ")));
+        QVERIFY(AccessibleText(rig.f.GuessEdit(k), QAccessible::Description)
+                    .startsWith(QStringLiteral("Guess %1, ").arg(k)));
+    }
+    QVERIFY(marked);
 }
 
 QTEST_MAIN(TAccessibilityTest)
