@@ -11,6 +11,7 @@
 
 #include "design_units.h"
 #include "game_rig.h"
+#include "memo.h"
 
 using namespace zembra;
 using namespace zembra::ui;
@@ -114,6 +115,8 @@ private slots:
     void pasteIntoMemo();
     void pasteIntoEditBox_data();
     void pasteIntoEditBox();
+    void longLineIntoMemo_data();
+    void longLineIntoMemo();
 };
 
 void TPasteTest::pasteIntoMemo_data() {
@@ -228,6 +231,35 @@ void TPasteTest::pasteIntoEditBox() {
         QVERIFY(texts.last().startsWith(QStringLiteral("Solved it , I win in ")));
     }
     rig.ExpectEnded();
+    rig.ExpectShortGamePlays();
+}
+
+void TPasteTest::longLineIntoMemo_data() {
+    QTest::addColumn<QString>("memo");
+    for (const char* memo : {"Memo1", "Memo2", "Memo3"}) QTest::newRow(memo) << memo;
+}
+
+// One line of 1 MB without a blank: the first 200,000 characters go in after
+// what the memo held, and the memo wraps anywhere while such a line is in
+// it; once the line is undone, it wraps at word boundaries again.
+void TPasteTest::longLineIntoMemo() {
+    QFETCH(QString, memo);
+    TGameRig rig(2, 4, true, true);
+    auto* box = rig.f.findChild<TMemo*>(memo);
+    QVERIFY(box != nullptr);
+    const QString before = box->toPlainText();
+    const QString line = QStringLiteral("abcdefghij0123456789").repeated(52429);
+    box->moveCursor(QTextCursor::End);
+    auto* data = new QMimeData;
+    data->setText(line);
+    QGuiApplication::clipboard()->setMimeData(data);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), before + line.left(TMemo::PasteLimit));
+    QVERIFY(box->WrapsAnywhere());
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), before);
+    QTRY_VERIFY(!box->WrapsAnywhere());
     rig.ExpectShortGamePlays();
 }
 
