@@ -29,6 +29,10 @@ LONG_LINE = "abcdefghij0123456789" * 52429
 # radio button and caption.
 SIX_ITEM = (280, 165, 24, 14)
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+# The game's CPU time in the two seconds after a paste: half a second, or
+# one and a half in a sanitizer's build, which runs several times slower; a
+# box that hangs takes the whole two seconds.
+CPU_BUDGET = 1.5 if "ASAN_OPTIONS" in os.environ else 0.5
 
 
 def poll(condition, what, timeout):
@@ -91,7 +95,7 @@ class Clipboard:
 
 def paste_and_measure(s, where):
     """Ctrl+V of the long line into the focused box: the game's CPU time in
-    the two seconds from the key stays under half a second."""
+    the two seconds from the key stays under CPU_BUDGET."""
     pid = s.game.pid
     before = cpu_seconds(pid)
     started = time.monotonic()
@@ -101,7 +105,7 @@ def paste_and_measure(s, where):
     s.expect_alive("the long paste into the " + where, pause=0)
     used = cpu_seconds(pid) - before
     print("%s: %.2f s of CPU in the 2 s after the paste" % (where, used))
-    if used >= 0.5:
+    if used >= CPU_BUDGET:
         raise Failure("the paste into the %s took %.2f s of CPU in two seconds" % (where, used))
 
 
