@@ -156,7 +156,10 @@ void TGuessBoard::DescribeRow(std::int32_t k) {
     } else {
         words += QStringLiteral("not scored yet");
     }
-    edits_[k]->setAccessibleDescription(words);
+    // The review of a guess and the computer's reason for it
+    // (guess_board_review.cpp) come with a tooltip and take the description
+    // over; the score labels' names below still carry the numbers.
+    if (edits_[k]->toolTip().isEmpty()) edits_[k]->setAccessibleDescription(words);
     // A label offers a screen reader its name only, not its text: the name
     // carries the number once the score is shown.
     QString bullsName = QStringLiteral("Bulls for guess %1").arg(k);

@@ -40,8 +40,9 @@ public:
     void ShowCurrentScore();
     // Gives row k's guess box, for screen readers, the row in words as its
     // accessible description: "Guess 3, 1234: 1 bull, 2 cows", or "Guess 3,
-    // 1234: not scored yet" while its score labels are hidden; a shown score
-    // label's accessible name gets its number ("Bulls for guess 3: 1").
+    // 1234: not scored yet" while its score labels are hidden, unless a
+    // review or reason describes the row; a shown score label's accessible
+    // name gets its number ("Bulls for guess 3: 1").
     void DescribeRow(std::int32_t k);
 
     // Marks row k's score as one that may be wrong (guess_board_marks.cpp):

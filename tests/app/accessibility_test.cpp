@@ -260,40 +260,58 @@ void TAccessibilityTest::contrastUnderLightAndDarkPalettes() {
     }
 }
 
-// Through the accessibility interface a screen reader reads: a computer
-// guess awaiting its score says so, a scored row its score in words and
-// each score label its number; the marks of the score review keep their own
-// descriptions beside them.
+// Through the accessibility interface a screen reader reads: a row of a
+// Both game, once scored, its score in words, and each score label its
+// number; in a Hider game ended by a wrong score, the labels their numbers
+// beside the marks of the score review, whose descriptions stay their own,
+// and the guess boxes the computer's reasons.
 void TAccessibilityTest::boardRowsReadInWords() {
+    {
+        TGameRig rig(2, 4, true, false);
+        rig.user.SecretText = QStringLiteral("1234");
+        rig.user.TypedGuesses =
+            QStringList{QStringLiteral("5678"), QStringLiteral("1243"), QStringLiteral("1234")};
+        QStringList during;
+        rig.user.Step = [&](TScriptedUser&) {
+            if (during.isEmpty() && rig.f.Tag == -1 && rig.f.Engine().GuessCount == 2) {
+                for (std::int32_t k : {1, 2}) {
+                    during << AccessibleText(rig.f.GuessEdit(k), QAccessible::Description)
+                           << AccessibleName(rig.f.BullsLabel(k))
+                           << AccessibleName(rig.f.CowsLabel(k));
+                }
+                during << AccessibleName(rig.f.BullsLabel(3));
+            }
+            return false;
+        };
+        rig.Start();
+        QCOMPARE(during, (QStringList{
+                             QStringLiteral("Guess 1, 5678: 0 bulls, 0 cows"),
+                             QStringLiteral("Bulls for guess 1: 0"),
+                             QStringLiteral("Cows for guess 1: 0"),
+                             QStringLiteral("Guess 2, 1243: 2 bulls, 2 cows"),
+                             QStringLiteral("Bulls for guess 2: 2"),
+                             QStringLiteral("Cows for guess 2: 2"),
+                             QStringLiteral("Bulls for guess 3"),
+                         }));
+    }
     TGameRig rig(0, 4, true, false);
     rig.user.ScoringMode = 0;
     rig.user.SecretText = QStringLiteral("1234");
     // Every guess scored 0 bulls and 0 cows until no pattern is left.
     rig.user.Scorer = [](const TPattern&, int) { return std::pair{0, 0}; };
-    QString awaiting;
-    rig.user.Step = [&](TScriptedUser&) {
-        if (awaiting.isEmpty() && rig.f.OKPanel2->isVisible() && rig.f.Engine().GuessCount == 1)
-            awaiting = AccessibleText(rig.f.GuessEdit(1), QAccessible::Description);
-        return false;
-    };
     rig.Start();
-    const QString first = rig.f.GuessEdit(1)->text();
-    QCOMPARE(awaiting, QStringLiteral("Guess 1, %1: not scored yet").arg(first));
-    QCOMPARE(AccessibleText(rig.f.GuessEdit(1), QAccessible::Description),
-             QStringLiteral("Guess 1, %1: 0 bulls, 0 cows").arg(first));
     QCOMPARE(AccessibleName(rig.f.BullsLabel(1)), QStringLiteral("Bulls for guess 1: 0"));
     QCOMPARE(AccessibleName(rig.f.CowsLabel(1)), QStringLiteral("Cows for guess 1: 0"));
-    const std::int32_t unplayed = rig.f.Engine().GuessCount + 1;
-    QCOMPARE(AccessibleName(rig.f.BullsLabel(unplayed)),
-             QStringLiteral("Bulls for guess %1").arg(unplayed));
     bool marked = false;
     for (std::int32_t k = 1; k <= rig.f.Engine().GuessCount; ++k) {
+        QCOMPARE(AccessibleText(rig.f.GuessEdit(k), QAccessible::Description),
+                 rig.f.GuessEdit(k)->toolTip().split(QLatin1Char('\n')).join(QStringLiteral(". ")));
         if (!rig.f.Board().ScoreMarked(k)) continue;
         marked = true;
         QVERIFY(AccessibleText(rig.f.BullsLabel(k), QAccessible::Description)
                     .startsWith(QStringLiteral("This score may be wrong. ")));
-        QVERIFY(AccessibleText(rig.f.GuessEdit(k), QAccessible::Description)
-                    .startsWith(QStringLiteral("Guess %1, ").arg(k)));
+        QCOMPARE(AccessibleName(rig.f.BullsLabel(k)),
+                 QStringLiteral("Bulls for guess %1: 0").arg(k));
     }
     QVERIFY(marked);
 }
