@@ -188,11 +188,19 @@ def limited_game(s, binary, limit_kb):
 
 
 def address_space_kb(pid):
+    """The game's address space less the stacks of the threads Qt paints
+    with, which come and go: the main thread, the X event queue's and the
+    D-Bus connection's stay, every further thread holds half a megabyte and
+    a guard page."""
+    fields = {}
     with open("/proc/%d/status" % pid) as f:
         for line in f:
-            if line.startswith("VmSize:"):
-                return int(line.split()[1])
-    raise Failure("no VmSize for the game")
+            key, _, value = line.partition(":")
+            fields[key] = value.split()
+    if "VmSize" not in fields or "Threads" not in fields:
+        raise Failure("no VmSize or Threads for the game")
+    painters = max(0, int(fields["Threads"][0]) - 3)
+    return int(fields["VmSize"][0]) - painters * (512 + 4)
 
 
 def plain_box(s):
@@ -202,7 +210,7 @@ def plain_box(s):
 
 
 def scenario_memory(s):
-    """The game under `ulimit -v` 20 MB above the address space it takes
+    """The game under `ulimit -v` 16 MB above the address space it takes
     to start, too little for the 7 MB table of 6 digits with the 16 MB the
     window keeps free beside it: a click on
     "6" shows a plain message and nothing else changes; a 4-digit Both game
@@ -214,9 +222,10 @@ def scenario_memory(s):
     s.start_game()
     started = address_space_kb(s.game.pid)
     s.close_window()
-    # 6 digits need one block of 7 MB for the table, 4 digits 70 kB, each
-    # with 16 MB to spare for the window.
-    limit = started + 20 * 1024
+    # 6 digits need one block of 7 MB for the table with 16 MB to spare for
+    # the window; 4 digits 70 kB, and the window's painting threads and
+    # dialogs a few MB more.
+    limit = started + 16 * 1024
     print("started in %d kB; limit %d kB" % (started, limit))
     limited_game(s, binary, limit)
     s.start_game()
