@@ -61,6 +61,7 @@ void TGameControl::StartBtnClick() {
             }
         }
     } catch (const std::bad_alloc&) {
+        f_.Engine().Outcome = goStopped;
         f_.SetBusyCursor(false);
         TMessageBoxes::ShowMessage(&f_, NoMemoryForStep());
         EndSteps();
