@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/engine_contract.h"
 #include "game/engine_host.h"
 #include "game/pattern.h"
+#include "game/score_change.h"
 #include "game/table_view.h"
 #include "search/cpu_affinity.h"
 
@@ -131,9 +133,44 @@ public:
     // pattern length, for the search and the reviews.
     TTableView Table() const;
 
+    // ---- Correcting a score (score_correction.cpp) ----
+    // The scored rows: 1 to GuessCount, less the latest while it awaits its
+    // score (Bulls or Cows -1).
+    std::int32_t ScoredRowCount() const;
+    // Gives one or two scored rows a new score and rebuilds the eligible set
+    // from a fresh pass over every scored row by the level's rule (the weak
+    // rule at level 1, the exact rule otherwise): Eligible, Remaining,
+    // PrevRemaining, EligibleList and the candidate list are left as an
+    // elimination over those rows, one after the other, would leave them.
+    // A game that had met no pattern left (goBadScoring) plays on
+    // (goPlaying). The status log gets nothing: the caller says what changed.
+    // Terms: table; every scored row is a score; 1 or 2 changes, on distinct
+    // scored rows, each a score; and some pattern is left by the level's
+    // rule. A correction that would leave none is refused.
+    void CorrectScores(std::span<const TScoreChange> changes);
+    // The patterns the level's rule would leave after CorrectScores(changes);
+    // nothing changes. Terms: those of CorrectScores but the last.
+    std::int32_t CountAfterCorrection(std::span<const TScoreChange> changes) const;
+    // Adds the next guess by the level's rule from the eligible set as it
+    // stands, as ChooseNextGuess does after its elimination.
+    // Terms: table; a free row (0 <= GuessCount < BoardRowCount); every row
+    // scored and a score, and some entry eligible.
+    void ChooseGuessFromRemaining();
+
     TEngineHost& Host() const { return host_; }
 
 private:
+    // The choice of ChooseNextGuess once Remaining is known to be above 0.
+    void AddChosenGuess();
+    // The rows of the game with `changes` made, and the checks of their terms.
+    std::vector<TGuessRow> CorrectedRows(const char* operation,
+                                         std::span<const TScoreChange> changes) const;
+    // One pass over the table by the level's rule over `rows` (rows[0] is
+    // row 1, each row's own candidate struck out): visit(i, kept) for every
+    // entry; returns the entries kept by every row but the last, and by all.
+    template <typename Visit>
+    std::array<std::int32_t, 2> SweepScoredRows(std::span<const TGuessRow> rows,
+                                                Visit&& visit) const;
     // Appends candidate c as the next guess, not yet scored (Bulls and Cows -1).
     // ChooseNextGuess has made sure that a row is free.
     void AddCandidate(std::int32_t c);

@@ -137,6 +137,11 @@ void TGameEngine::ChooseAfterElimination() {
         Outcome = goBadScoring;
         return;
     }
+    AddChosenGuess();
+    host_.SetBusyCursor(false);
+}
+
+void TGameEngine::AddChosenGuess() {
     if (GuessCount <= 1 || (PatternLength > 5 && Remaining > SixDigitRandomLimit)) {
         AddCandidate(RandomEligible());
     } else if (IQLevel != 3) {
@@ -144,7 +149,6 @@ void TGameEngine::ChooseAfterElimination() {
     } else {
         AddCandidate(MinimaxEligible());
     }
-    host_.SetBusyCursor(false);
 }
 
 }  // namespace zembra

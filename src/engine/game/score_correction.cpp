@@ -1,0 +1,229 @@
+// Correcting the score of a row already played: the new score, and the
+// eligible set rebuilt from every scored row by the level's rule.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "game/game_engine.h"
+#include "game/score_code.h"
+
+namespace zembra {
+
+namespace {
+
+// The hint list shows at most this many surviving patterns, as after an
+// elimination.
+constexpr std::int32_t HintLineLimit = 1000;
+
+// The level's rule of every row at once, by word encodings: Keeps tells
+// whether the entry passes every row but the last, and whether it passes all.
+// The exact rule asks for the row's bulls and common digits. The weak rule of
+// level 1 asks for at most the row's bulls in place and at least its bulls and
+// cows in common, and exactly as many in common for a row scored 0 and 0 and
+// for a guess of one repeated digit: what its digit-by-digit form asks, since
+// its greedy count of common digits is the sum of the smaller counts.
+template <int Length>
+class TRowRules {
+public:
+    TRowRules(const std::vector<TCandidate>& table, std::span<const TGuessRow> rows, bool weak) {
+        for (const TGuessRow& row : rows) {
+            const TPattern& guess = table[static_cast<std::size_t>(row.CandidateIndex)].Digits;
+            const int common = row.Bulls + row.Cows;
+            const bool oneDigit =
+                std::all_of(guess.begin(), guess.begin() + Length,
+                            [&](std::uint8_t digit) { return digit == guess[0]; });
+            rows_.push_back({EncodeScore<Length>(guess), Length - row.Bulls, common,
+                             weak && common != 0 && !oneDigit});
+        }
+        weak_ = weak;
+    }
+
+    std::array<bool, 2> Keeps(const TPattern& entry) const {
+        const TScoreCode code = EncodeScore<Length>(entry);
+        const std::size_t last = rows_.size() - 1;
+        for (std::size_t r = 0; r < last; ++r) {
+            if (!Passes(code, rows_[r])) return {false, false};
+        }
+        return {true, Passes(code, rows_[last])};
+    }
+
+private:
+    struct TRow {
+        TScoreCode Guess;
+        int Mismatches;  // Length - bulls
+        int Common;      // bulls + cows
+        bool AtLeast;    // weak: at least Common in common, not exactly
+    };
+    bool Passes(const TScoreCode& code, const TRow& row) const {
+        const int mismatches = Mismatches(code.Digits, row.Guess.Digits);
+        const int common = CommonDigits(code.Counts, row.Guess.Counts);
+        if (!weak_) return mismatches == row.Mismatches && common == row.Common;
+        return mismatches >= row.Mismatches &&
+               (row.AtLeast ? common >= row.Common : common == row.Common);
+    }
+    std::vector<TRow> rows_;
+    bool weak_ = false;
+};
+
+}  // namespace
+
+std::int32_t TGameEngine::ScoredRowCount() const {
+    if (GuessCount < 1) return 0;
+    const TGuessRow& latest =
+        Guesses[static_cast<std::size_t>(std::min(GuessCount, BoardRowCount))];
+    const bool awaiting = latest.Bulls < 0 || latest.Cows < 0;
+    return std::min(GuessCount, BoardRowCount) - (awaiting ? 1 : 0);
+}
+
+std::vector<TGuessRow> TGameEngine::CorrectedRows(const char* operation,
+                                                  std::span<const TScoreChange> changes) const {
+    RequireTable(operation);
+    if (GuessCount < 0 || GuessCount > BoardRowCount) {
+        throw TEngineContractError(operation, "GuessCount " + std::to_string(GuessCount) +
+                                                  " is outside 0 to " +
+                                                  std::to_string(BoardRowCount));
+    }
+    const std::int32_t scored = ScoredRowCount();
+    std::vector<TGuessRow> rows(Guesses.begin() + 1, Guesses.begin() + 1 + scored);
+    for (const TGuessRow& row : rows) RequireScore(operation, row);
+    if (changes.empty() || changes.size() > 2) {
+        throw TEngineContractError(
+            operation, std::to_string(changes.size()) + " changes; 1 or 2 are corrected at a time");
+    }
+    if (changes.size() == 2 && changes[0].Row == changes[1].Row) {
+        throw TEngineContractError(operation,
+                                   "row " + std::to_string(changes[0].Row) + " is changed twice");
+    }
+    for (const TScoreChange& change : changes) {
+        if (change.Row < 1 || change.Row > scored) {
+            throw TEngineContractError(operation, "row " + std::to_string(change.Row) +
+                                                      " is outside the scored rows 1 to " +
+                                                      std::to_string(scored));
+        }
+        TGuessRow& row = rows[static_cast<std::size_t>(change.Row - 1)];
+        row.Bulls = change.Bulls;
+        row.Cows = change.Cows;
+        RequireScore(operation, row);
+    }
+    return rows;
+}
+
+template <typename Visit>
+std::array<std::int32_t, 2> TGameEngine::SweepScoredRows(std::span<const TGuessRow> rows,
+                                                         Visit&& visit) const {
+    std::array<std::int32_t, 2> counts{};
+    if (rows.empty()) {
+        // No scored row: every entry stays.
+        for (std::int32_t i = 0; i < TableSize; ++i) visit(i, true);
+        counts = {TableSize, TableSize};
+        return counts;
+    }
+    const auto own = [&](std::size_t first, std::size_t last, std::int32_t i) {
+        for (std::size_t r = first; r < last; ++r) {
+            if (rows[r].CandidateIndex == i) return true;
+        }
+        return false;
+    };
+    const std::size_t last = rows.size() - 1;
+    const auto sweep = [&](auto&& keeps) {
+        for (std::int32_t i = 0; i < TableSize; ++i) {
+            std::array<bool, 2> kept = keeps(i);
+            // A row's own candidate is struck out whatever its score; only
+            // survivors need the look.
+            if (kept[0] && own(0, last, i)) kept = {false, false};
+            if (kept[1] && rows[last].CandidateIndex == i) kept[1] = false;
+            counts[0] += kept[0] ? 1 : 0;
+            counts[1] += kept[1] ? 1 : 0;
+            visit(i, kept[1]);
+        }
+    };
+    const auto rule = [&](const auto& rules) {
+        sweep([&](std::int32_t i) {
+            return rules.Keeps(Candidates[static_cast<std::size_t>(i)].Digits);
+        });
+    };
+    const bool weak = IQLevel == 1;
+    switch (PatternLength) {
+        case 3:
+            rule(TRowRules<3>(Candidates, rows, weak));
+            break;
+        case 4:
+            rule(TRowRules<4>(Candidates, rows, weak));
+            break;
+        case 5:
+            rule(TRowRules<5>(Candidates, rows, weak));
+            break;
+        default:
+            rule(TRowRules<6>(Candidates, rows, weak));
+            break;
+    }
+    return counts;
+}
+
+std::int32_t TGameEngine::CountAfterCorrection(std::span<const TScoreChange> changes) const {
+    const std::vector<TGuessRow> rows = CorrectedRows("CountAfterCorrection", changes);
+    return SweepScoredRows(rows, [](std::int32_t, bool) {})[1];
+}
+
+void TGameEngine::CorrectScores(std::span<const TScoreChange> changes) {
+    static constexpr const char* operation = "CorrectScores";
+    const std::vector<TGuessRow> rows = CorrectedRows(operation, changes);
+    // Found first, so that a refusal changes nothing.
+    std::vector<std::uint8_t> kept(static_cast<std::size_t>(TableSize));
+    const std::array<std::int32_t, 2> counts = SweepScoredRows(
+        rows, [&](std::int32_t i, bool keep) { kept[static_cast<std::size_t>(i)] = keep ? 1 : 0; });
+    if (counts[1] == 0) {
+        throw TEngineContractError(operation, "the corrected scores leave no pattern");
+    }
+    for (std::int32_t i = 0; i < TableSize; ++i) {
+        Candidates[static_cast<std::size_t>(i)].Eligible = kept[static_cast<std::size_t>(i)];
+    }
+    for (const TScoreChange& change : changes) {
+        TGuessRow& row = Guesses[static_cast<std::size_t>(change.Row)];
+        row.Bulls = change.Bulls;
+        row.Cows = change.Cows;
+    }
+    Remaining = counts[1];
+    PrevRemaining = counts[0];
+    EligibleList.resize(static_cast<std::size_t>(PrevRemaining));
+    if (Outcome == goBadScoring) Outcome = goPlaying;
+    host_.ClearCandidateList();
+    if (host_.HintsOn()) {
+        std::int32_t shown = 0;
+        for (std::int32_t i = 0; i < TableSize && shown < HintLineLimit; ++i) {
+            if (Candidates[static_cast<std::size_t>(i)].Eligible == 0) continue;
+            host_.AddCandidateLine(PatternToText(Candidates[static_cast<std::size_t>(i)].Digits));
+            ++shown;
+        }
+    }
+}
+
+void TGameEngine::ChooseGuessFromRemaining() {
+    static constexpr const char* operation = "ChooseGuessFromRemaining";
+    RequireTable(operation);
+    if (GuessCount < 0 || GuessCount >= BoardRowCount) {
+        throw TEngineContractError(operation, "GuessCount " + std::to_string(GuessCount) +
+                                                  " is outside 0 to " +
+                                                  std::to_string(BoardRowCount - 1));
+    }
+    if (ScoredRowCount() != GuessCount) {
+        throw TEngineContractError(operation,
+                                   "row " + std::to_string(GuessCount) + " still awaits its score");
+    }
+    for (std::int32_t k = 1; k <= GuessCount; ++k) {
+        RequireScore(operation, Guesses[static_cast<std::size_t>(k)]);
+    }
+    const std::int32_t eligible = CountEligible();
+    if (eligible == 0) throw TEngineContractError(operation, "no entry is eligible");
+    // The minimax lists the eligible entries in EligibleList.
+    if (EligibleList.size() < static_cast<std::size_t>(eligible)) {
+        EligibleList.resize(static_cast<std::size_t>(eligible));
+    }
+    Remaining = eligible;
+    host_.SetBusyCursor(true);
+    AddChosenGuess();
+    host_.SetBusyCursor(false);
+}
+
+}  // namespace zembra
