@@ -91,7 +91,8 @@ void TGameControl::PlayComputerSeeks() {
         e.ChooseNextGuess();
         MarkStop = Counter();
         ThinkTicks += MarkStop - MarkStart;
-        if (e.Outcome == goBadScoring) break;
+        // In secret mode the user may correct a score and play on.
+        if (e.Outcome == goBadScoring && !CorrectAfterContradiction()) break;
         f_.ShowCurrentGuess();
         DescribeComputerGuess();
         ScoreComputerGuess();
@@ -126,7 +127,8 @@ QString TGameControl::ComputerClosingText() const {
         case goSolved: {
             const double seconds = static_cast<double>(ThinkTicks + MarkStop - MarkStart) /
                                    static_cast<double>(f_.TickFrequency);
-            return QStringLiteral("Solved it , I win in %1 moves! \n").arg(e.GuessCount) +
+            const std::int32_t moves = solvedRow_ > 0 ? solvedRow_ : e.GuessCount;
+            return QStringLiteral("Solved it , I win in %1 moves! \n").arg(moves) +
                    QString::asprintf("Time= %6.1f seconds", seconds);
         }
         case goOutOfGuesses:

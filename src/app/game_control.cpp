@@ -23,7 +23,9 @@
 
 namespace zembra::ui {
 
-TGameControl::TGameControl(Tf& window) : f_(window), guessReview_(new TGuessReviewJob(this)) {}
+TGameControl::TGameControl(Tf& window) : f_(window), guessReview_(new TGuessReviewJob(this)) {
+    f_.Panel1->installEventFilter(this);
+}
 
 TGameControl::~TGameControl() = default;
 
@@ -78,6 +80,8 @@ void TGameControl::StartBtnClick() {
 bool TGameControl::StartSteps() {
     TGameEngine& e = f_.Engine();
     f_.Board().ClearScoreMarks();
+    f_.Board().ClearPairMarks();
+    solvedRow_ = 0;
     f_.SetBusyCursor(true);
     f_.Memo1->hide();
     f_.Label1->show();
@@ -138,7 +142,8 @@ void TGameControl::FormCloseQuery(bool& canClose) {
     closing_ = true;
     TMessageBoxes::SetSuppressed(true);
     for (QDialog* dialog :
-         {static_cast<QDialog*>(f_.PatternDlg()), static_cast<QDialog*>(f_.GetHiderOptions())}) {
+         {static_cast<QDialog*>(f_.PatternDlg()), static_cast<QDialog*>(f_.GetHiderOptions()),
+          correctionDialog_.data()}) {
         if (dialog && dialog->isVisible()) dialog->reject();
     }
     WakeWait();

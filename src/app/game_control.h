@@ -11,12 +11,16 @@
 // the engine's Outcome.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "game/pattern.h"
+#include "game/score_change.h"
 
+class QDialog;
 class QEventLoop;
 class QSpinBox;
 
@@ -65,6 +69,10 @@ public:
     std::int64_t MarkStop = 0;
     TPattern UserGuess{};
 
+protected:
+    // The context menu of the board's scored rows (game_score_corrections.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class TWait { None, Score, Guess };
 
@@ -89,6 +97,15 @@ private:
     void ShowGuessReview();
     void DescribeComputerGuess();
     void DescribeComputerScore();
+    // Corrections of the user's scores while the pattern stays secret
+    // (game_score_corrections.cpp). After no pattern is left: the "Correct a
+    // score?" dialog; true when a correction was made and the next guess
+    // chosen. During a score wait: a new score for row k.
+    bool CorrectAfterContradiction();
+    void CorrectRow(std::int32_t k);
+    bool SecretScoring() const;
+    void ShowCorrectedScores(std::span<const TScoreChange> changes);
+    QString CorrectionLogLine(std::span<const TScoreChange> changes) const;
 
     // Runs the window's events until stillWaiting() turns false (or the window
     // closes).
@@ -108,6 +125,10 @@ private:
     TWait waiting_ = TWait::None;
     QEventLoop* waitLoop_ = nullptr;
     TGuessReviewJob* guessReview_ = nullptr;  // a child of this object
+    // The open correction dialog, which a close request closes.
+    QPointer<QDialog> correctionDialog_;
+    // The row a correction showed to hold the secret; 0 while none did.
+    std::int32_t solvedRow_ = 0;
 };
 
 }  // namespace zembra::ui

@@ -1,15 +1,19 @@
 // The review of the user's scores at the end of a computer-seeks game: when
 // no pattern fits every score given, the rows that alone would explain it
-// are marked on the board, and the review goes to the status log.
+// are marked on the board, or, when only pairs would, both rows of each pair;
+// and the review goes to the status log.
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <new>
+#include <set>
 
 #include "game_control.h"
 #include "guess_board.h"
 #include "main_window.h"
 #include "memory_shortage.h"
+#include "reviews/score_corrections.h"
 #include "reviews/score_review.h"
 
 namespace zembra::ui {
@@ -29,10 +33,46 @@ void TGameControl::ShowScoreReview() {
     for (const std::string& line : ReviewLines(review, rows, e.PatternLength)) {
         f_.LogProgress(QString::fromStdString(line));
     }
-    for (const TSuspectRow& suspect : review.Suspects) {
-        QStringList lines;
-        for (const std::string& line : SuspectLines(suspect)) lines << QString::fromStdString(line);
-        f_.Board().MarkSuspectScore(suspect.Row, lines);
+    if (review.FitAll != 0 || review.ThreeOrMoreWrong) return;
+    // Each row's alternatives, and each pair's likeliest scores, in the order
+    // of the corrections, likeliest first.
+    const std::vector<TScoreCorrection> corrections = ListGameCorrections(e);
+    std::map<std::int32_t, QStringList> lines;
+    std::vector<std::int32_t> order;  // rows by their likeliest correction
+    std::set<std::pair<std::int32_t, std::int32_t>> pairsSeen;
+    for (const TScoreCorrection& c : corrections) {
+        if (c.Changes.size() == 1) {
+            const TScoreChange& change = c.Changes[0];
+            if (lines.count(change.Row) == 0) order.push_back(change.Row);
+            lines[change.Row] << QString::fromStdString(
+                AlternativeLine({change.Bulls, change.Cows, c.Fits()}));
+            continue;
+        }
+        const TScoreChange& first = c.Changes[0];
+        const TScoreChange& second = c.Changes[1];
+        if (!pairsSeen.insert({first.Row, second.Row}).second) continue;
+        for (const auto& [here, there] : {std::pair{first, second}, std::pair{second, first}}) {
+            if (lines.count(here.Row) == 0) order.push_back(here.Row);
+            lines[here.Row]
+                << QStringLiteral(
+                       "One of two with guess #%1: likeliest %2 here and %3 there "
+                       "(%4 would fit)")
+                       .arg(there.Row)
+                       .arg(QString::fromStdString(ShortScoreText(here.Bulls, here.Cows)),
+                            QString::fromStdString(ShortScoreText(there.Bulls, there.Cows)),
+                            QString::fromStdString(c.Fits() == 1
+                                                       ? std::string("1 pattern")
+                                                       : std::to_string(c.Fits()) + " patterns"));
+        }
+    }
+    for (const std::int32_t k : order) {
+        QStringList tip = lines[k];
+        if (k == order.front()) tip.prepend(QStringLiteral("The likeliest slip is in this row"));
+        if (review.Suspects.empty()) {
+            f_.Board().MarkPairScore(k, tip);
+        } else {
+            f_.Board().MarkSuspectScore(k, tip);
+        }
     }
 }
 

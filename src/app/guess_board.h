@@ -52,6 +52,17 @@ public:
     void MarkSuspectScore(std::int32_t k, const QStringList& lines);
     void ClearScoreMarks();
     bool ScoreMarked(std::int32_t k) const;
+    // Marks row k's score as one of two that may both be wrong
+    // (guess_board_corrections.cpp): both labels in the pair colours, with
+    // `lines` (naming the other row and the pair's likeliest scores) as their
+    // tooltip and accessible description. Cleared by ClearPairMarks or the
+    // next BuildBoardRows.
+    void MarkPairScore(std::int32_t k, const QStringList& lines);
+    void ClearPairMarks();
+    bool PairMarked(std::int32_t k) const;
+    // Black on amber, whatever the palette or style of the desktop.
+    static QColor PairText() { return {0, 0, 0}; }
+    static QColor PairBackground() { return {255, 176, 0}; }
     // White on dark red, whatever the palette or style of the desktop.
     static QColor SuspectText() { return {255, 255, 255}; }
     static QColor SuspectBackground() { return {170, 0, 0}; }

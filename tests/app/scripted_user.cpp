@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
+#include "correct_score_dialog.h"
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "pattern_dialog.h"
@@ -127,6 +129,16 @@ void TScriptedUser::Tick() {
             dialog.Edit1->selectAll();
             QTest::keyClicks(dialog.Edit1, SecretText);
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+        }
+        return;
+    }
+    if (auto* correct = qobject_cast<TCorrectScoreDlg*>(modal)) {
+        ++CorrectionDialogs;
+        if (CorrectionChoice < 0) {
+            QTest::mouseClick(correct->DeclineBtn, Qt::LeftButton);
+        } else {
+            correct->CorrectionList->setCurrentRow(CorrectionChoice);
+            QTest::mouseClick(correct->CorrectBtn, Qt::LeftButton);
         }
         return;
     }

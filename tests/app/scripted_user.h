@@ -47,6 +47,10 @@ public:
     bool GuessFromBoard = false;
     // Real boxes only: answer them with OK (and record them) or leave them open.
     bool AnswerBoxes = true;
+    // "Correct a score?": the line to correct (0 the likeliest), or -1 to
+    // decline, which ends the game as it would end without the dialog.
+    int CorrectionChoice = -1;
+    int CorrectionDialogs = 0;  // "Correct a score?" dialogs answered
     // Runs on every tick before the default answers; return true to skip them.
     std::function<bool(TScriptedUser&)> Step;
 

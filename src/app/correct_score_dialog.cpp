@@ -1,0 +1,87 @@
+#include "correct_score_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "design_units.h"
+#include "dialog_layout.h"
+
+namespace zembra::ui {
+
+TCorrectScoreDlg::TCorrectScoreDlg(const QStringList& corrections, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("CorrectScoreDlg"));
+    setWindowTitle(QStringLiteral("Correct a score?"));
+    setFont(DesignFont(QStringLiteral("Arial"), 14));
+    setBackgroundRole(QPalette::Button);  // the button-face colour, as the game's dialogs
+    setAutoFillBackground(true);
+
+    CorrectLbl = new QLabel(QStringLiteral("Correct a score?"), this);
+    CorrectLbl->setObjectName(QStringLiteral("CorrectLbl"));
+    CorrectLbl->setFont(DesignFont(QStringLiteral("Arial"), 17, fsBold));
+    auto* hint =
+        new QLabel(QStringLiteral("These corrections would explain it, likeliest first:"), this);
+    hint->setObjectName(QStringLiteral("CorrectHintLbl"));
+
+    CorrectionList = new QListWidget(this);
+    CorrectionList->setObjectName(QStringLiteral("CorrectionList"));
+    CorrectionList->addItems(corrections);
+    CorrectionList->setAccessibleName(QStringLiteral("Corrections, likeliest first"));
+    CorrectionList->setAccessibleDescription(
+        QStringLiteral("Up and Down choose a correction, Enter corrects, Escape ends the game"));
+    CorrectionList->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (CorrectionList->count() > 0) CorrectionList->setCurrentRow(0);
+    // Wide enough for the longest line, at most the screen's width.
+    CorrectionList->setMinimumWidth(
+        std::min(CorrectionList->sizeHintForColumn(0) + ToScreen(40), ToScreen(1100)));
+    CorrectLbl->setBuddy(CorrectionList);
+
+    CorrectBtn = new QPushButton(QStringLiteral("Correct"), this);
+    CorrectBtn->setObjectName(QStringLiteral("CorrectBtn"));
+    CorrectBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    CorrectBtn->setAccessibleName(QStringLiteral("Correct"));
+    DeclineBtn = new QPushButton(QStringLiteral("No, end the game"), this);
+    DeclineBtn->setObjectName(QStringLiteral("DeclineBtn"));
+    DeclineBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    DeclineBtn->setAccessibleName(QStringLiteral("No, end the game"));
+    for (QPushButton* button : {CorrectBtn, DeclineBtn}) {
+        button->setAutoDefault(false);  // Enter always corrects, whatever has the focus
+    }
+    CorrectBtn->setDefault(true);
+    connect(CorrectBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(DeclineBtn, &QPushButton::clicked, this, &QDialog::reject);
+    // A double click on a line corrects as that line says.
+    connect(CorrectionList, &QListWidget::itemActivated, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CorrectBtn);
+    buttons->addWidget(DeclineBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CorrectLbl);
+    layout->addWidget(hint);
+    layout->addWidget(CorrectionList, 1);
+    layout->addLayout(buttons);
+    setTabOrder(CorrectionList, CorrectBtn);
+    setTabOrder(CorrectBtn, DeclineBtn);
+}
+
+int TCorrectScoreDlg::ShowModal() {
+    if (exec() != QDialog::Accepted) return -1;
+    return CorrectionList->currentRow();
+}
+
+void TCorrectScoreDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    CorrectionList->setFocus(Qt::OtherFocusReason);
+    CentreOnScreen(this);
+}
+
+}  // namespace zembra::ui

@@ -1,0 +1,170 @@
+// Correcting the user's scores in a game in which the pattern stays secret:
+// the "Correct a score?" dialog once no pattern is left, and "Correct this
+// score..." on a scored row's context menu while the game waits for a score.
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "correct_row_dialog.h"
+#include "correct_score_dialog.h"
+#include "game/engine_contract.h"
+#include "game_control.h"
+#include "guess_board.h"
+#include "hider_options_dialog.h"
+#include "main_window.h"
+#include "radio_group.h"
+#include "reviews/score_corrections.h"
+
+namespace zembra::ui {
+
+namespace {
+
+QString ChangeLine(const TGameEngine& e, const TScoreChange& change) {
+    const TGuessRow& row = e.Guesses[static_cast<std::size_t>(change.Row)];
+    return QStringLiteral("guess #%1 scored %2 instead of %3")
+        .arg(change.Row)
+        .arg(QString::fromStdString(ShortScoreText(change.Bulls, change.Cows)),
+             QString::fromStdString(ShortScoreText(row.Bulls, row.Cows)));
+}
+
+}  // namespace
+
+bool TGameControl::SecretScoring() const {
+    return f_.GetHiderOptions() && f_.GetHiderOptions()->ScoringTypegrp->itemIndex() == 0 &&
+           AutoScore == 0 && f_.RoleBox->itemIndex() == 0;
+}
+
+void TGameControl::ShowCorrectedScores(std::span<const TScoreChange> changes) {
+    for (const TScoreChange& change : changes) {
+        for (QLabel* label : {f_.BullsLabel(change.Row), f_.CowsLabel(change.Row)}) {
+            if (!label) continue;
+            label->setText(
+                QString::number(label == f_.BullsLabel(change.Row) ? change.Bulls : change.Cows));
+            label->adjustSize();
+            label->show();
+        }
+    }
+}
+
+// The log line before the scores change, so that it names the old ones too.
+QString TGameControl::CorrectionLogLine(std::span<const TScoreChange> changes) const {
+    QStringList parts;
+    for (const TScoreChange& change : changes) parts << ChangeLine(f_.Engine(), change);
+    return QStringLiteral("Score corrected: ") + parts.join(QStringLiteral(", "));
+}
+
+bool TGameControl::CorrectAfterContradiction() {
+    TGameEngine& e = f_.Engine();
+    if (closing_ || !SecretScoring()) return false;
+    const std::vector<TScoreCorrection> corrections = ListGameCorrections(e);
+    if (corrections.empty()) return false;  // three or more scores wrong
+    const std::vector<TReviewRow> rows = ScoredGameRows(e);
+    QStringList lines;
+    for (const TScoreCorrection& c : corrections) {
+        lines << QString::fromStdString(CorrectionLine(c, rows));
+    }
+    f_.SetBusyCursor(false);
+    int chosen = -1;
+    {
+        TCorrectScoreDlg dialog(lines, &f_);
+        correctionDialog_ = &dialog;
+        chosen = dialog.ShowModal();
+        correctionDialog_ = nullptr;
+    }
+    f_.SetBusyCursor(true);
+    if (closing_ || chosen < 0) return false;
+    const std::vector<TScoreChange>& changes =
+        corrections[static_cast<std::size_t>(chosen)].Changes;
+    const QString line = CorrectionLogLine(changes);
+    // A row given every digit in place was the secret: the game was solved
+    // there, and its own pattern, struck out as a guess, is no candidate.
+    for (const TScoreChange& change : changes) {
+        if (change.Bulls != e.PatternLength) continue;
+        for (const TScoreChange& c : changes) {
+            e.Guesses[static_cast<std::size_t>(c.Row)].Bulls = c.Bulls;
+            e.Guesses[static_cast<std::size_t>(c.Row)].Cows = c.Cows;
+        }
+        ShowCorrectedScores(changes);
+        f_.LogProgress(line);
+        e.Outcome = goSolved;
+        solvedRow_ = change.Row;
+        return false;
+    }
+    try {
+        e.CorrectScores(changes);
+    } catch (const TEngineContractError&) {
+        return false;  // nothing changed: the game ends as it would have
+    }
+    ShowCorrectedScores(changes);
+    f_.LogProgress(line + QStringLiteral("; %1 left").arg(e.Remaining));
+    MarkStart = Counter();
+    e.ChooseGuessFromRemaining();
+    MarkStop = Counter();
+    ThinkTicks += MarkStop - MarkStart;
+    return true;
+}
+
+void TGameControl::CorrectRow(std::int32_t k) {
+    TGameEngine& e = f_.Engine();
+    if (waiting_ != TWait::Score || !SecretScoring() || k < 1 || k > e.ScoredRowCount()) return;
+    const TGuessRow& row = e.Guesses[static_cast<std::size_t>(k)];
+    TCorrectRowDlg dialog(
+        k, e.PatternLength, row.Bulls, row.Cows,
+        [&e, k](std::int32_t bulls, std::int32_t cows) {
+            const std::array<TScoreChange, 1> change{{{k, bulls, cows}}};
+            return e.CountAfterCorrection(change);
+        },
+        &f_);
+    correctionDialog_ = &dialog;
+    const bool accepted = dialog.ShowModal();
+    correctionDialog_ = nullptr;
+    // The wait may have ended meanwhile (a close request).
+    if (!accepted || closing_ || waiting_ != TWait::Score) return;
+    const std::array<TScoreChange, 1> change{{{k, dialog.Bulls(), dialog.Cows()}}};
+    if (change[0].Bulls == row.Bulls && change[0].Cows == row.Cows) return;
+    const QString line = CorrectionLogLine(change);
+    try {
+        e.CorrectScores(change);
+    } catch (const TEngineContractError&) {
+        return;  // the dialog refuses such a score; nothing changed
+    }
+    ShowCorrectedScores(change);
+    f_.LogProgress(line + QStringLiteral("; %1 left").arg(e.Remaining));
+    f_.OKBtn2->setFocus();
+}
+
+// A right click on a scored row offers its correction; the Menu key or
+// Shift+F10 in the score panel offers every scored row's.
+bool TGameControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ContextMenu || watched != f_.Panel1) {
+        return QObject::eventFilter(watched, event);
+    }
+    const TGameEngine& e = f_.Engine();
+    if (waiting_ != TWait::Score || !SecretScoring() || e.ScoredRowCount() < 1) return false;
+    auto* menu = static_cast<QContextMenuEvent*>(event);
+    QMenu popup(&f_);
+    popup.setObjectName(QStringLiteral("CorrectionMenu"));
+    popup.setAccessibleName(QStringLiteral("Score corrections"));
+    if (menu->reason() == QContextMenuEvent::Mouse) {
+        for (std::int32_t k = 1; k <= e.ScoredRowCount(); ++k) {
+            const QRect band = f_.GuessEdit(k)->geometry().united(f_.CowsLabel(k)->geometry());
+            if (menu->pos().y() < band.top() || menu->pos().y() > band.bottom()) continue;
+            popup.addAction(QStringLiteral("Correct this score\u2026"), this,
+                            [this, k] { CorrectRow(k); });
+            break;
+        }
+    } else {
+        for (std::int32_t k = 1; k <= e.ScoredRowCount(); ++k) {
+            popup.addAction(QStringLiteral("Correct the score of guess #%1\u2026").arg(k), this,
+                            [this, k] { CorrectRow(k); });
+        }
+    }
+    if (popup.actions().isEmpty()) return false;
+    popup.exec(menu->globalPos());
+    return true;
+}
+
+}  // namespace zembra::ui
