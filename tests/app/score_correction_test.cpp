@@ -1,0 +1,343 @@
+// Correcting a wrong score in a game in which the user keeps the pattern
+// secret: the "Correct a score?" dialog after no pattern is left (its lines,
+// order, keys and both answers), "Correct this score..." on a scored row's
+// context menu with its live count and refusal, and the marks of a pair.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "correct_row_dialog.h"
+#include "correct_score_dialog.h"
+#include "design_units.h"
+#include "game_rig.h"
+#include "guess_board.h"
+
+using namespace zembra;
+using namespace zembra::ui;
+using TBoxes = TScriptedUser::TBoxes;
+
+namespace {
+
+QString Count(int n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+// "1 bull, 2 cows"
+QString Score(int bulls, int cows) {
+    return Count(bulls, "bull", "bulls") + QStringLiteral(", ") + Count(cows, "cow", "cows");
+}
+
+bool AnyMarked(const Tf& f) {
+    for (int k = 1; k <= BoardRowCount; ++k) {
+        if (f.Board().ScoreMarked(k) || f.Board().PairMarked(k)) return true;
+    }
+    return false;
+}
+
+QColor BackgroundOf(QLabel* label) {
+    const QImage image = label->grab().toImage();
+    return image.pixelColor(0, image.height() / 2);
+}
+
+}  // namespace
+
+class TScoreCorrectionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        SetDesignScale(1.0);
+    }
+
+    void dialogCorrectsOrDeclines_data();
+    void dialogCorrectsOrDeclines();
+    void contextMenuCorrectsAnEarlierScore_data();
+    void contextMenuCorrectsAnEarlierScore();
+    void pairMarksAreTheirOwn();
+};
+
+void TScoreCorrectionTest::dialogCorrectsOrDeclines_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("repeats");
+    QTest::addColumn<int>("strength");  // item of Smartbox: the level less 1
+    QTest::addColumn<int>("wrongRow");
+    QTest::addColumn<bool>("correct");     // else decline with Escape
+    QTest::addColumn<QString>("closing");  // how the closing text starts
+    const QString solved = QStringLiteral("Solved it , I win in ");
+    const QString bad = QStringLiteral("You scored incorrectly, I win!");
+    // Corrected at the eighth and last guess: the game goes on to its end.
+    QTest::newRow("3 digits, level 2, row 3, corrected, out of guesses")
+        << 3 << true << 1 << 3 << true << QStringLiteral("Too many guesses, you win");
+    QTest::newRow("4 digits, level 1, row 1, corrected") << 4 << true << 0 << 1 << true << solved;
+    QTest::newRow("4 digits, level 3, row 5, corrected") << 4 << true << 2 << 5 << true << solved;
+    QTest::newRow("4 digits, level 2, row 1, two suspects, corrected")
+        << 4 << true << 1 << 1 << true << solved;
+    QTest::newRow("4 digits, level 1, row 1, declined") << 4 << true << 0 << 1 << false << bad;
+    QTest::newRow("3 digits, level 2, row 3, declined") << 3 << true << 1 << 3 << false << bad;
+}
+
+// The user scores every guess truly but one. After "No eligle patterns
+// left" the dialog lists the corrections, likeliest first and chosen; Down
+// moves to the true score and Enter corrects it, and the game is solved; or
+// Escape declines and the game ends as it always has.
+void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
+    QFETCH(int, length);
+    QFETCH(bool, repeats);
+    QFETCH(int, strength);
+    QFETCH(int, wrongRow);
+    QFETCH(bool, correct);
+    QFETCH(QString, closing);
+    testing::TGameRig rig(0, length, repeats, true, TBoxes::Real);
+    rig.user.ScoringMode = 0;
+    rig.user.Strength = strength;
+    rig.user.SecretText = QStringLiteral("819274").left(length);
+    std::pair<int, int> truth{-1, -1};
+    std::pair<int, int> given;
+    rig.user.Scorer = [&](const TPattern& guess, int row) {
+        const auto [bulls, cows] = rig.user.TrueScore(guess);
+        if (row != wrongRow || truth.first >= 0) return std::pair{bulls, cows};
+        truth = {bulls, cows};
+        given = bulls + cows < length ? std::pair{bulls, cows + 1} : std::pair{bulls, cows - 1};
+        return given;
+    };
+    QStringList boxes;
+    QStringList lines;
+    int dialogs = 0;
+    int boxesBeforeDialog = -1;
+    bool marksWhileOpen = true;
+    rig.user.Step = [&](TScriptedUser&) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            return false;
+        }
+        auto* dialog = qobject_cast<TCorrectScoreDlg*>(modal);
+        if (!dialog || !dialog->isVisible()) return false;
+        ++dialogs;
+        boxesBeforeDialog = static_cast<int>(boxes.size());
+        marksWhileOpen = AnyMarked(rig.f);
+        QListWidget* list = dialog->CorrectionList;
+        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        [&] {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Correct a score?"));
+            QCOMPARE(dialog->CorrectLbl->text(), QStringLiteral("Correct a score?"));
+            QCOMPARE(dialog->CorrectBtn->text(), QStringLiteral("Correct"));
+            QCOMPARE(dialog->DeclineBtn->text(), QStringLiteral("No, end the game"));
+            for (QWidget* w :
+                 {static_cast<QWidget*>(list), static_cast<QWidget*>(dialog->CorrectBtn),
+                  static_cast<QWidget*>(dialog->DeclineBtn)}) {
+                QVERIFY(!w->accessibleName().isEmpty());
+            }
+            QCOMPARE(list->currentRow(), 0);
+            QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(list));
+        }();
+        if (!correct) {
+            QTest::keyClick(list, Qt::Key_Escape);
+            return true;
+        }
+        const QString right =
+            QStringLiteral("Row %1: %2 instead of %3 (")
+                .arg(wrongRow)
+                .arg(Score(truth.first, truth.second), Score(given.first, given.second));
+        int at = 0;
+        while (at < lines.size() && !lines[at].startsWith(right)) ++at;
+        for (int i = 0; i < at; ++i) QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, at == 0 ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        return true;
+    };
+    rig.Start();
+
+    QCOMPARE(dialogs, 1);
+    QVERIFY(!marksWhileOpen);
+    QVERIFY2(boxesBeforeDialog >= 2, qPrintable(boxes.join(QLatin1Char('|'))));
+    QVERIFY(boxes[boxesBeforeDialog - 1].startsWith(QStringLiteral("No eligle patterns left.")));
+    QVERIFY(!lines.isEmpty());
+    for (const QString& line : lines) {
+        QVERIFY2(
+            line.startsWith(QStringLiteral("Row ")) && line.endsWith(QStringLiteral(" would fit)")),
+            qPrintable(line));
+    }
+    const QString right =
+        QStringLiteral("Row %1: %2 instead of %3 (")
+            .arg(wrongRow)
+            .arg(Score(truth.first, truth.second), Score(given.first, given.second));
+    QCOMPARE(lines.filter(right).size(), 1);
+    const QStringList status = rig.user.StatusLines();
+    if (correct) {
+        QVERIFY2(boxes.back().startsWith(closing), qPrintable(boxes.back()));
+        QCOMPARE(rig.f.BullsLabel(wrongRow)->text(), QString::number(truth.first));
+        QCOMPARE(rig.f.CowsLabel(wrongRow)->text(), QString::number(truth.second));
+        const QString logged =
+            QStringLiteral("Score corrected: guess #%1 scored %2 instead of %3; ")
+                .arg(wrongRow)
+                .arg(Score(truth.first, truth.second), Score(given.first, given.second));
+        QCOMPARE(status.filter(logged).size(), 1);
+        if (closing.startsWith(QStringLiteral("Solved"))) QVERIFY(!AnyMarked(rig.f));
+        if (closing.startsWith(QStringLiteral("Solved")))
+            QVERIFY(status.filter(QStringLiteral("Score review:")).isEmpty());
+    } else {
+        QCOMPARE(boxes.back(), closing);
+        QVERIFY(rig.f.Board().ScoreMarked(wrongRow));
+        QCOMPARE(rig.f.BullsLabel(wrongRow)->text(), QString::number(given.first));
+        QCOMPARE(status.filter(QStringLiteral("Score corrected:")).size(), 0);
+        QCOMPARE(status.filter(QStringLiteral("Score review: no pattern fits every score")).size(),
+                 1);
+    }
+    rig.ExpectEnded();
+    rig.user.Step = nullptr;
+    rig.ExpectShortGamePlays();
+}
+
+void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore_data() {
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("right click on the row") << false;
+    QTest::newRow("menu key in the score panel") << true;
+}
+
+// Row 1 is scored one cow too many. While row 2 awaits its score, the row's
+// context menu offers the correction; its dialog counts live, refuses a
+// score that leaves nothing, and takes the true one; the game plays on to
+// the solution with the awaited guess scored as usual.
+void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
+    QFETCH(bool, keyboard);
+    testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
+    rig.user.ScoringMode = 0;
+    rig.user.Strength = 1;
+    rig.user.SecretText = QStringLiteral("8192");
+    std::pair<int, int> truth{-1, -1};
+    std::pair<int, int> given;
+    rig.user.Scorer = [&](const TPattern& guess, int row) {
+        const auto [bulls, cows] = rig.user.TrueScore(guess);
+        if (row != 1) return std::pair{bulls, cows};
+        truth = {bulls, cows};
+        given = bulls + cows < 4 ? std::pair{bulls, cows + 1} : std::pair{bulls, cows - 1};
+        return given;
+    };
+    enum { Waiting, MenuAsked, DialogDone, Finished } stage = Waiting;
+    QStringList menuTexts;
+    QString refusedText;
+    bool refusedDisabled = false;
+    bool refusedStaysOpen = false;
+    QString fitsText;
+    QStringList boxes;
+    rig.user.Step = [&](TScriptedUser&) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            return false;
+        }
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            if (menuTexts.isEmpty()) {
+                for (QAction* a : menu->actions()) menuTexts << a->text();
+                menu->setActiveAction(menu->actions().front());
+                QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+            }
+            return true;
+        }
+        if (auto* dialog = qobject_cast<TCorrectRowDlg*>(modal)) {
+            if (stage != MenuAsked || !dialog->isVisible()) return true;
+            dialog->BullsEdit->setValue(3);
+            dialog->CowsEdit->setValue(1);  // no pattern scores 3 and 1 at 4 digits
+            refusedText = dialog->FitsLbl->text();
+            refusedDisabled = !dialog->OKBtn->isEnabled();
+            QTest::keyClick(dialog->CowsEdit, Qt::Key_Return);
+            refusedStaysOpen = dialog->isVisible() && dialog->result() == 0;
+            dialog->BullsEdit->setValue(truth.first);
+            dialog->CowsEdit->setValue(truth.second);
+            fitsText = dialog->FitsLbl->text();
+            stage = DialogDone;
+            QTimer::singleShot(0, dialog,
+                               [dialog] { QTest::mouseClick(dialog->OKBtn, Qt::LeftButton); });
+            return true;
+        }
+        if (modal) return false;
+        TGameEngine& e = rig.f.Engine();
+        if (stage == Waiting && rig.f.OKPanel2->isVisible() && rig.f.Tag == 0 &&
+            e.GuessCount == 2) {
+            stage = MenuAsked;
+            QLabel* label = rig.f.BullsLabel(1);
+            QWidget* target = keyboard ? static_cast<QWidget*>(rig.f.OKBtn2) : label;
+            const QPoint at = target->rect().center();
+            QCoreApplication::postEvent(
+                target, new QContextMenuEvent(
+                            keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse, at,
+                            target->mapToGlobal(at)));
+            return true;
+        }
+        if (stage == MenuAsked) return true;  // the menu is on its way
+        return false;
+    };
+    rig.Start();
+
+    QCOMPARE(menuTexts.size(), 1);
+    QCOMPARE(menuTexts.front(), keyboard ? QStringLiteral("Correct the score of guess #1\u2026")
+                                         : QStringLiteral("Correct this score\u2026"));
+    QCOMPARE(refusedText, QStringLiteral("No pattern would fit this score"));
+    QVERIFY(refusedDisabled);
+    QVERIFY(refusedStaysOpen);
+    QVERIFY2(fitsText.endsWith(QStringLiteral(" would fit")), qPrintable(fitsText));
+    QCOMPARE(stage, DialogDone);
+    QVERIFY2(!boxes.isEmpty() && boxes.back().startsWith(QStringLiteral("Solved it , I win in ")),
+             qPrintable(boxes.join(QLatin1Char('|'))));
+    QCOMPARE(rig.f.BullsLabel(1)->text(), QString::number(truth.first));
+    QCOMPARE(rig.f.CowsLabel(1)->text(), QString::number(truth.second));
+    const QStringList status = rig.user.StatusLines();
+    QCOMPARE(
+        status
+            .filter(QStringLiteral("Score corrected: guess #1 scored %1 instead of %2; ")
+                        .arg(Score(truth.first, truth.second), Score(given.first, given.second)))
+            .size(),
+        1);
+    rig.ExpectEnded();
+    (void)Finished;
+}
+
+// A pair's mark: its own colours, apart from the single-row mark, a tooltip
+// and description that say "one of two", and gone once cleared.
+void TScoreCorrectionTest::pairMarksAreTheirOwn() {
+    testing::TGameRig rig(0, 4, true, false);
+    TGuessBoard& board = rig.f.Board();
+    for (int k : {2, 5}) {
+        for (QLabel* label : {rig.f.BullsLabel(k), rig.f.CowsLabel(k)}) {
+            label->setText(QStringLiteral("1"));
+            label->adjustSize();
+            label->show();
+        }
+    }
+    const QString line = QStringLiteral(
+        "One of two with guess #5: likeliest 1 bull, 0 cows here and 0 bulls, 2 cows there (3 "
+        "patterns would fit)");
+    board.MarkPairScore(2, {line});
+    board.MarkSuspectScore(5, {QStringLiteral("If this score were 1 bull and 2 cows, 3 patterns "
+                                              "would fit")});
+    QVERIFY(board.PairMarked(2));
+    QVERIFY(!board.ScoreMarked(2));
+    QVERIFY(!board.PairMarked(5));
+    QCOMPARE(BackgroundOf(rig.f.BullsLabel(2)), TGuessBoard::PairBackground());
+    QCOMPARE(BackgroundOf(rig.f.CowsLabel(2)), TGuessBoard::PairBackground());
+    QVERIFY(TGuessBoard::PairBackground() != TGuessBoard::SuspectBackground());
+    QCOMPARE(rig.f.BullsLabel(2)->toolTip(), line);
+    QCOMPARE(rig.f.CowsLabel(2)->accessibleDescription(),
+             QStringLiteral("One of two scores that may be wrong. ") + line);
+    board.ClearPairMarks();
+    QVERIFY(!board.PairMarked(2));
+    QVERIFY(board.ScoreMarked(5));
+    QVERIFY(rig.f.BullsLabel(2)->toolTip().isEmpty());
+    QVERIFY(BackgroundOf(rig.f.BullsLabel(2)) != TGuessBoard::PairBackground());
+}
+
+QTEST_MAIN(TScoreCorrectionTest)
+#include "score_correction_test.moc"
