@@ -7,8 +7,10 @@
 # docs/scale-<factor>-<name>.png, to check that no text is cut at any of them;
 # docs/game-in-progress.png, a Seeker game with the progress hints shown; and
 # docs/score-review.png, a game with one wrong score played to its end, the
-# marked row's tooltip shown; and docs/guess-review.png, a Seeker game played
-# to its end, its guesses reviewed and one row's review shown.
+# marked row's tooltip shown; docs/guess-review.png, a Seeker game played
+# to its end, its guesses reviewed and one row's review shown; and
+# docs/correct-score-dialog.png, the marked-board game's "Correct a score?"
+# dialog over the board.
 #
 #   bash scripts/screenshots.sh            (build directory: build)
 #   BUILD_DIR=other bash scripts/screenshots.sh
@@ -60,3 +62,6 @@ echo "Wrote docs/score-review.png"
 
 shoot 1600 1200 "" --guess-review
 echo "Wrote docs/guess-review.png"
+
+shoot 1600 1200 "" --correct-score
+echo "Wrote docs/correct-score-dialog.png"

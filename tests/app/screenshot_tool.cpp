@@ -11,7 +11,9 @@
 // other arguments it plays a game with one wrong score to its end and saves
 // score-review.png, the marked board; with "--guess-review" instead, it plays
 // a Seeker game to its end and saves guess-review.png, the reviewed board
-// with one row's tooltip open.
+// with one row's tooltip open; with "--correct-score" instead, it plays the
+// marked-board game up to the contradiction and saves correct-score-dialog.png,
+// the "Correct a score?" dialog over the board.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +29,7 @@
 #include "main_window.h"
 #include "pattern_dialog.h"
 #include "radio_group.h"
+#include "screenshot_correct_score.h"
 #include "screenshot_guess_review.h"
 #include "screenshot_score_review.h"
 #include "scripted_user.h"
@@ -86,6 +89,8 @@ int main(int argc, char** argv) {
     if (scoreReview) args.removeLast();
     const bool guessReview = !args.isEmpty() && args.back() == "--guess-review";
     if (guessReview) args.removeLast();
+    const bool correctScore = !args.isEmpty() && args.back() == "--correct-score";
+    if (correctScore) args.removeLast();
     const QDir out(!args.isEmpty() ? args[0] : QDir::currentPath());
     const QString prefix = args.size() > 1 ? args[1] : QString();
     const auto path = [&](const char* name) {
@@ -99,6 +104,12 @@ int main(int argc, char** argv) {
     if (gameInProgress) return SaveGameInProgress(f, path("game-in-progress.png")) ? 0 : 1;
 
     f.show();
+    if (correctScore) {
+        return zembra::ui::SaveCorrectScorePicture(f, path("correct-score-dialog.png"),
+                                                   SettleMilliseconds)
+                   ? 0
+                   : 1;
+    }
     if (scoreReview) {
         return zembra::ui::SaveScoreReviewPicture(f, path("score-review.png"), SettleMilliseconds)
                    ? 0

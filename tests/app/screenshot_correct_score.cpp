@@ -1,0 +1,62 @@
+#include "screenshot_correct_score.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "correct_score_dialog.h"
+#include "game/random.h"
+#include "main_window.h"
+#include "scripted_user.h"
+
+namespace zembra::ui {
+
+namespace {
+// The game of the marked-board picture: 4 digits with repeats, "Not real
+// dumb", the secret 8192, the first guess scored one cow too many.
+constexpr std::uint64_t PictureSeed = 20261222;
+constexpr int WrongRow = 1;
+}  // namespace
+
+bool SaveCorrectScorePicture(Tf& f, const QString& path, int settleMilliseconds) {
+    if (!QTest::qWaitForWindowExposed(&f)) return false;
+    QTest::qWait(settleMilliseconds);
+    if (!f.ShowPossibles->isChecked()) f.ShowPossibles->click();
+    TScriptedUser user(f, TScriptedUser::TBoxes::Real);
+    user.ScoringMode = 0;
+    user.Strength = 0;
+    user.SecretText = QStringLiteral("8192");
+    user.Scorer = [&](const TPattern& guess, int row) {
+        auto [bulls, cows] = user.TrueScore(guess);
+        if (row == WrongRow) ++cows;
+        return std::pair{bulls, cows};
+    };
+    bool shot = false;
+    bool saved = false;
+    user.Step = [&](TScriptedUser&) {
+        auto* dialog = qobject_cast<TCorrectScoreDlg*>(QApplication::activeModalWidget());
+        if (!dialog || shot) return false;
+        shot = true;
+        if (!QTest::qWaitForWindowExposed(dialog)) return false;
+        QTest::qWait(settleMilliseconds);  // the user's ticks return at once meanwhile
+        // The window with the dialog laid over it where the screen shows it:
+        // a grab of the screen misses the dialog on a server without a
+        // compositing window manager.
+        QPixmap picture = f.grab();
+        {
+            QPainter painter(&picture);
+            painter.drawPixmap(f.mapFromGlobal(dialog->mapToGlobal(QPoint(0, 0))), dialog->grab());
+        }
+        saved = picture.save(path);
+        return false;  // the scripted user declines it
+    };
+    RandSeed(PictureSeed);
+    f.StartBtnClick();
+    return saved;
+}
+
+}  // namespace zembra::ui
