@@ -64,6 +64,8 @@ private slots:
     void dialogCorrectsOrDeclines();
     void contextMenuCorrectsAnEarlierScore_data();
     void contextMenuCorrectsAnEarlierScore();
+    void correctionToTheSecretSolvesAtItsRow();
+    void closingTheWindowInTheDialogEndsTheGame();
     void pairMarksAreTheirOwn();
 };
 
@@ -303,6 +305,84 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
         1);
     rig.ExpectEnded();
     (void)Finished;
+}
+
+// The user found the secret at some row but scored it one bull short: the
+// secret, struck out as a guess, can never come again, and the scores end in
+// a contradiction. The correction to every digit in place is offered, and
+// taken, the game is solved at that row.
+void TScoreCorrectionTest::correctionToTheSecretSolvesAtItsRow() {
+    testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
+    rig.user.ScoringMode = 0;
+    rig.user.Strength = 1;
+    rig.user.SecretText = QStringLiteral("8192");
+    int secretRow = 0;
+    rig.user.Scorer = [&](const TPattern& guess, int row) {
+        const auto [bulls, cows] = rig.user.TrueScore(guess);
+        if (bulls != 4) return std::pair{bulls, cows};
+        secretRow = row;
+        return std::pair{3, 0};
+    };
+    QStringList lines;
+    QStringList boxes;
+    rig.user.Step = [&](TScriptedUser&) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            return false;
+        }
+        auto* dialog = qobject_cast<TCorrectScoreDlg*>(modal);
+        if (!dialog || !dialog->isVisible() || !lines.isEmpty()) return false;
+        for (int i = 0; i < dialog->CorrectionList->count(); ++i)
+            lines << dialog->CorrectionList->item(i)->text();
+        const QString full = QStringLiteral(
+                                 "Row %1: 4 bulls, 0 cows instead of 3 bulls, 0 cows (1 "
+                                 "pattern would fit)")
+                                 .arg(secretRow);
+        const int at = static_cast<int>(lines.indexOf(full));
+        if (at < 0) return false;
+        dialog->CorrectionList->setCurrentRow(at);
+        QTest::keyClick(dialog->CorrectionList, Qt::Key_Return);
+        return true;
+    };
+    rig.Start();
+    QVERIFY(secretRow > 0);
+    QVERIFY2(lines.contains(QStringLiteral("Row %1: 4 bulls, 0 cows instead of 3 bulls, 0 cows (1 "
+                                           "pattern would fit)")
+                                .arg(secretRow)),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(
+        boxes.back().startsWith(QStringLiteral("Solved it , I win in %1 moves! \n").arg(secretRow)),
+        qPrintable(boxes.back()));
+    QCOMPARE(rig.f.BullsLabel(secretRow)->text(), QStringLiteral("4"));
+    QVERIFY(!AnyMarked(rig.f));
+    rig.ExpectEnded();
+}
+
+// The window closed while "Correct a score?" is open: the dialog goes, the
+// game ends without waiting for OK, and nothing is left open.
+void TScoreCorrectionTest::closingTheWindowInTheDialogEndsTheGame() {
+    testing::TGameRig rig(0, 4, true, false, TBoxes::Real);
+    rig.user.ScoringMode = 0;
+    rig.user.Strength = 0;
+    rig.user.SecretText = QStringLiteral("8192");
+    rig.user.Scorer = [&](const TPattern& guess, int row) {
+        auto [bulls, cows] = rig.user.TrueScore(guess);
+        if (row == 1) ++cows;
+        return std::pair{bulls, cows};
+    };
+    bool closed = false;
+    rig.user.Step = [&](TScriptedUser&) {
+        auto* dialog = qobject_cast<TCorrectScoreDlg*>(QApplication::activeModalWidget());
+        if (!dialog || closed) return false;
+        closed = true;
+        rig.f.close();
+        return true;
+    };
+    rig.Start();
+    QVERIFY(closed);
+    QCOMPARE(rig.f.Engine().Outcome, goStopped);
+    rig.ExpectEnded();
 }
 
 // A pair's mark: its own colours, apart from the single-row mark, a tooltip
