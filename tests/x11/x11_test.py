@@ -4,7 +4,7 @@
 
     x11_test.py SCENARIO --binary PATH [--keep DIR]
 
-Scenarios: paste, tab, palette, seeker, guess_review, close. Exit status 0 when the
+Scenarios: paste, tab, palette, seeker, guess_review, close, correct. Exit status 0 when the
 scenario holds, 1 when it fails, 77 (skipped) when no X server can be
 started or a tool is missing. --keep writes the screenshots taken to DIR.
 """
@@ -37,6 +37,8 @@ SHOW_POSSIBLES = (27, 252, 325, 19)
 HIDER_ITEM = (30, 40, 200, 14)
 REPEATS_INDICATOR = (27, 216, 19, 19)
 SECRET_BOX = (72, 333, 217, 109)
+# The guess board, Panel1, at the window's design size.
+BOARD = (585, 63, 532, 894)
 
 
 class Failure(Exception):
@@ -538,6 +540,61 @@ def scenario_close(s):
     s.close_window()
 
 
+def visible(s, title):
+    out = s.run(["xdotool", "search", "--onlyvisible", "--name", title], check=False)
+    return out.split()[0] if out.split() else None
+
+
+def scenario_correct(s):
+    """A Hider game with the pattern kept secret, by keyboard alone: every
+    guess scored 0 bulls and 0 cows until no pattern is left, the message
+    closed with Enter, then "Correct a score?" answered with Down, Up and
+    Enter (its first, likeliest correction); the game goes on with a new
+    guess, which is scored with every digit in place, and the game ends with
+    its closing message."""
+    s.start_game()
+    s.key("Tab", "Tab", "space")  # from the Hider item to Start
+    s.wait_for(lambda: visible(s, "^GetHiderOptions$"), "the scoring-options dialog")
+    s.key("Up", "Return")  # "I'll keep the pattern secret, thank you."
+    s.wait_for(lambda: visible(s, "^zembra$"), "the secret-mode message")
+    s.key("Return")
+    s.wait_for(lambda: not visible(s, "^zembra$"), "the secret-mode message to close")
+    board = screen_rect(BOARD)
+    for turn in range(20):
+        before = s.shot("turn-%d" % turn).region(*board)
+        s.key("Return")  # "Enter score" has the focus: 0 bulls and 0 cows
+        s.wait_for(lambda: visible(s, "^zembra$")
+                   or s.shot("scored-%d" % turn).region(*board) != before,
+                   "the next guess or the end of the patterns")
+        time.sleep(0.3)
+        if visible(s, "^zembra$"):
+            break
+    else:
+        raise Failure("no pattern left was never reached")
+    s.key("Return")  # "No eligle patterns left"
+    s.wait_for(lambda: visible(s, "^Correct a score\\?$"), "the \"Correct a score?\" dialog")
+    before = s.shot("dialog").region(*board)
+    s.key("Down", "Up", "Return")
+    s.wait_for(lambda: not visible(s, "^Correct a score\\?$"), "the dialog to close")
+    s.wait_for(lambda: s.shot("corrected").region(*board) != before,
+               "the corrected score and the next guess on the board")
+    time.sleep(0.5)
+    if s.message_box() is not None:
+        raise Failure("the game ended after the correction instead of going on")
+    s.expect_alive("the correction")
+    # Every digit in place: Shift+Tab twice from "Enter score" to the bulls.
+    s.key("shift+Tab", "shift+Tab")
+    s.type("4")
+    s.key("Tab")
+    s.type("0")
+    s.key("Tab", "Return")
+    s.wait_for(lambda: s.message_box() is not None, "the closing message")
+    s.key("Return")
+    s.wait_for(lambda: s.message_box() is None, "the closing message to close")
+    s.expect_alive("the end of the game")
+    s.close_window()
+
+
 SCENARIOS = {
     "paste": scenario_paste,
     "tab": scenario_tab,
@@ -545,6 +602,7 @@ SCENARIOS = {
     "seeker": scenario_seeker,
     "guess_review": scenario_guess_review,
     "close": scenario_close,
+    "correct": scenario_correct,
 }
 
 
