@@ -36,21 +36,36 @@ std::vector<TScores> ScoreMatrix(const TGameEngine& e, const std::vector<TReview
     return matrix;
 }
 
-// The entries that give every row its score, `changed` rows taking theirs
-// from the changes.
+// The entries among `among` that give every row its score, the changed rows
+// taking theirs from the changes.
 std::vector<std::int32_t> Fitting(const std::vector<TScores>& matrix,
                                   const std::vector<TReviewRow>& rows,
-                                  const std::vector<TScoreChange>& changes) {
-    std::vector<std::array<std::int32_t, 2>> wanted;
+                                  const std::vector<TScoreChange>& changes,
+                                  const std::vector<std::int32_t>& among) {
+    TScores wanted;
     for (const TReviewRow& row : rows) wanted.push_back({row.Bulls, row.Cows});
     for (const TScoreChange& c : changes) {
         wanted[static_cast<std::size_t>(c.Row - 1)] = {c.Bulls, c.Cows};
     }
     std::vector<std::int32_t> fits;
+    for (const std::int32_t i : among) {
+        if (matrix[static_cast<std::size_t>(i)] == wanted) fits.push_back(i);
+    }
+    return fits;
+}
+
+// The entries that give every row but `left` (1-based) its score.
+std::vector<std::int32_t> FittingOthers(const std::vector<TScores>& matrix,
+                                        const std::vector<TReviewRow>& rows,
+                                        const std::vector<std::int32_t>& left) {
+    std::vector<std::int32_t> fits;
     for (std::size_t i = 0; i < matrix.size(); ++i) {
-        if (matrix[i] == TScores(wanted.begin(), wanted.end())) {
-            fits.push_back(static_cast<std::int32_t>(i));
+        bool all = true;
+        for (std::size_t r = 0; r < rows.size() && all; ++r) {
+            const bool out = std::find(left.begin(), left.end(), r + 1) != left.end();
+            all = out || matrix[i][r] == std::array{rows[r].Bulls, rows[r].Cows};
         }
+        if (all) fits.push_back(static_cast<std::int32_t>(i));
     }
     return fits;
 }
@@ -69,9 +84,10 @@ std::vector<TScoreCorrection> BruteForceCorrections(const TGameEngine& e,
                                                     const std::vector<TReviewRow>& rows) {
     const std::vector<TScores> matrix = ScoreMatrix(e, rows);
     std::vector<TScoreCorrection> list;
-    if (!Fitting(matrix, rows, {}).empty()) return list;
-    const auto add = [&](std::vector<TScoreChange> changes) {
-        std::vector<std::int32_t> fits = Fitting(matrix, rows, changes);
+    if (!FittingOthers(matrix, rows, {}).empty()) return list;
+    const auto add = [&](std::vector<TScoreChange> changes,
+                         const std::vector<std::int32_t>& among) {
+        std::vector<std::int32_t> fits = Fitting(matrix, rows, changes, among);
         if (fits.empty()) return;
         TScoreCorrection c;
         c.OneSlip = true;
@@ -90,33 +106,18 @@ std::vector<TScoreCorrection> BruteForceCorrections(const TGameEngine& e,
         list.push_back(std::move(c));
     };
     const auto n = static_cast<std::int32_t>(rows.size());
+    // Every score of every row, tried on the entries that fit the others.
     for (std::int32_t r = 1; r <= n; ++r) {
-        for (const auto& [b, c] : AllScores(e.PatternLength)) add({{r, b, c}});
+        const std::vector<std::int32_t> others = FittingOthers(matrix, rows, {r});
+        for (const auto& [b, c] : AllScores(e.PatternLength)) add({{r, b, c}}, others);
     }
     if (list.empty()) {
         for (std::int32_t r = 1; r <= n; ++r) {
             for (std::int32_t s = r + 1; s <= n; ++s) {
-                // Only the entries that fit every other row can fit a pair.
-                std::vector<TReviewRow> others;
-                for (std::int32_t k = 1; k <= n; ++k) {
-                    if (k != r && k != s) others.push_back(rows[static_cast<std::size_t>(k - 1)]);
-                }
-                bool any = false;
-                for (std::size_t i = 0; i < matrix.size() && !any; ++i) {
-                    bool fits = true;
-                    std::size_t o = 0;
-                    for (std::int32_t k = 1; k <= n; ++k) {
-                        if (k == r || k == s) continue;
-                        fits = fits && matrix[i][static_cast<std::size_t>(k - 1)] ==
-                                           std::array{others[o].Bulls, others[o].Cows};
-                        ++o;
-                    }
-                    any = fits;
-                }
-                if (!any) continue;
+                const std::vector<std::int32_t> others = FittingOthers(matrix, rows, {r, s});
                 for (const auto& [b1, c1] : AllScores(e.PatternLength)) {
                     for (const auto& [b2, c2] : AllScores(e.PatternLength)) {
-                        add({{r, b1, c1}, {s, b2, c2}});
+                        add({{r, b1, c1}, {s, b2, c2}}, others);
                     }
                 }
             }
