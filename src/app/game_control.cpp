@@ -82,6 +82,7 @@ bool TGameControl::StartSteps() {
     f_.Board().ClearScoreMarks();
     f_.Board().ClearPairMarks();
     solvedRow_ = 0;
+    f_.EngineMessageTicks = 0;
     f_.SetBusyCursor(true);
     f_.Memo1->hide();
     f_.Label1->show();

@@ -59,6 +59,10 @@ QString TGameControl::CorrectionLogLine(std::span<const TScoreChange> changes) c
 bool TGameControl::CorrectAfterContradiction() {
     TGameEngine& e = f_.Engine();
     if (closing_ || !SecretScoring()) return false;
+    // The user read "No eligle patterns left" inside the computer's turn;
+    // a game that goes on counts only the computer's own work.
+    ThinkTicks -= f_.EngineMessageTicks;
+    f_.EngineMessageTicks = 0;
     const std::vector<TScoreCorrection> corrections = ListGameCorrections(e);
     if (corrections.empty()) return false;  // three or more scores wrong
     const std::vector<TReviewRow> rows = ScoredGameRows(e);

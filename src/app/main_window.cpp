@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -292,7 +293,10 @@ void Tf::SetBusyCursor(bool busy) {
 }
 
 void Tf::ShowMessage(const std::string& text) {
+    QElapsedTimer shown;
+    shown.start();
     TMessageBoxes::ShowMessage(this, QString::fromStdString(text));
+    EngineMessageTicks += shown.nsecsElapsed();
 }
 
 }  // namespace zembra::ui

@@ -95,6 +95,10 @@ public:
     std::int32_t SavedPanelHeight = 0;
     // Counts per second of the thinking-time counter (nanoseconds).
     std::int64_t TickFrequency = 1'000'000'000;
+    // Thinking-time counts spent in the engine's message boxes since the
+    // game control last took them: the user's reading time, which a game
+    // that goes on after the box leaves out of its thinking time.
+    std::int64_t EngineMessageTicks = 0;
 
     // ---- Board operations (carried out by the guess board) ----
     void SetPatternLength(std::int32_t n);

@@ -121,7 +121,15 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
     rig.user.Step = [&](TScriptedUser&) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            if (boxes.isEmpty() || boxes.back() != box->text()) {
+                boxes << box->text();
+                // The user takes a while to read it (at the quick level, so
+                // that the computer's own time stays far below): no thinking
+                // time.
+                if (strength == 0 && box->text().startsWith(QStringLiteral("No eligle"))) {
+                    QTest::qWait(800);
+                }
+            }
             return false;
         }
         auto* dialog = qobject_cast<TCorrectScoreDlg*>(modal);
@@ -180,6 +188,11 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
     const QStringList status = rig.user.StatusLines();
     if (correct) {
         QVERIFY2(boxes.back().startsWith(closing), qPrintable(boxes.back()));
+        if (strength == 0 && closing.startsWith(QStringLiteral("Solved"))) {
+            const QString time = boxes.back().section(QStringLiteral("Time="), 1).trimmed();
+            QVERIFY2(time.section(QLatin1Char(' '), 0, 0).toDouble() < 0.6,
+                     qPrintable(boxes.back()));
+        }
         QCOMPARE(rig.f.BullsLabel(wrongRow)->text(), QString::number(truth.first));
         QCOMPARE(rig.f.CowsLabel(wrongRow)->text(), QString::number(truth.second));
         const QString logged =
