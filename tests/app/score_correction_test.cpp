@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "correct_row_dialog.h"
 #include "correct_score_dialog.h"
@@ -66,6 +67,8 @@ private slots:
     void contextMenuCorrectsAnEarlierScore();
     void correctionToTheSecretSolvesAtItsRow();
     void closingTheWindowInTheDialogEndsTheGame();
+    void twoWrongScoresGivePairs_data();
+    void twoWrongScoresGivePairs();
     void pairMarksAreTheirOwn();
 };
 
@@ -74,19 +77,27 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines_data() {
     QTest::addColumn<bool>("repeats");
     QTest::addColumn<int>("strength");  // item of Smartbox: the level less 1
     QTest::addColumn<int>("wrongRow");
-    QTest::addColumn<bool>("correct");     // else decline with Escape
+    QTest::addColumn<bool>("correct");
+    QTest::addColumn<QString>("decline");  // Escape, its button, or closing the dialog
     QTest::addColumn<QString>("closing");  // how the closing text starts
     const QString solved = QStringLiteral("Solved it , I win in ");
     const QString bad = QStringLiteral("You scored incorrectly, I win!");
+    const QString none;
     // Corrected at the eighth and last guess: the game goes on to its end.
     QTest::newRow("3 digits, level 2, row 3, corrected, out of guesses")
-        << 3 << true << 1 << 3 << true << QStringLiteral("Too many guesses, you win");
-    QTest::newRow("4 digits, level 1, row 1, corrected") << 4 << true << 0 << 1 << true << solved;
-    QTest::newRow("4 digits, level 3, row 5, corrected") << 4 << true << 2 << 5 << true << solved;
+        << 3 << true << 1 << 3 << true << none << QStringLiteral("Too many guesses, you win");
+    QTest::newRow("4 digits, level 1, row 1, corrected")
+        << 4 << true << 0 << 1 << true << none << solved;
+    QTest::newRow("4 digits, level 3, row 5, corrected")
+        << 4 << true << 2 << 5 << true << none << solved;
     QTest::newRow("4 digits, level 2, row 1, two suspects, corrected")
-        << 4 << true << 1 << 1 << true << solved;
-    QTest::newRow("4 digits, level 1, row 1, declined") << 4 << true << 0 << 1 << false << bad;
-    QTest::newRow("3 digits, level 2, row 3, declined") << 3 << true << 1 << 3 << false << bad;
+        << 4 << true << 1 << 1 << true << none << solved;
+    QTest::newRow("4 digits, level 1, row 1, Escape")
+        << 4 << true << 0 << 1 << false << QStringLiteral("escape") << bad;
+    QTest::newRow("3 digits, level 2, row 3, No, end the game")
+        << 3 << true << 1 << 3 << false << QStringLiteral("button") << bad;
+    QTest::newRow("4 digits, level 3, row 5, dialog closed")
+        << 4 << true << 2 << 5 << false << QStringLiteral("close") << bad;
 }
 
 // The user scores every guess truly but one. After "No eligle patterns
@@ -99,6 +110,7 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
     QFETCH(int, strength);
     QFETCH(int, wrongRow);
     QFETCH(bool, correct);
+    QFETCH(QString, decline);
     QFETCH(QString, closing);
     testing::TGameRig rig(0, length, repeats, true, TBoxes::Real);
     rig.user.ScoringMode = 0;
@@ -153,7 +165,13 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
             QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(list));
         }();
         if (!correct) {
-            QTest::keyClick(list, Qt::Key_Escape);
+            if (decline == QLatin1String("escape")) {
+                QTest::keyClick(list, Qt::Key_Escape);
+            } else if (decline == QLatin1String("button")) {
+                QTest::mouseClick(dialog->DeclineBtn, Qt::LeftButton);
+            } else {
+                dialog->close();  // the title bar's close button
+            }
             return true;
         }
         const QString right =
@@ -395,6 +413,91 @@ void TScoreCorrectionTest::closingTheWindowInTheDialogEndsTheGame() {
     rig.Start();
     QVERIFY(closed);
     QCOMPARE(rig.f.Engine().Outcome, goStopped);
+    rig.ExpectEnded();
+}
+
+void TScoreCorrectionTest::twoWrongScoresGivePairs_data() {
+    QTest::addColumn<bool>("correct");
+    QTest::newRow("corrected") << true;
+    QTest::newRow("declined") << false;
+}
+
+// Rows 1 and 3 each scored one cow too many: no single row explains it. The
+// dialog offers pairs, the true one first here; corrected, the game is
+// solved; declined, both rows of every pair are marked "one of two".
+void TScoreCorrectionTest::twoWrongScoresGivePairs() {
+    QFETCH(bool, correct);
+    testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
+    rig.user.ScoringMode = 0;
+    rig.user.Strength = 0;
+    rig.user.SecretText = QStringLiteral("8192");
+    std::map<int, std::pair<int, int>> truth;
+    std::map<int, std::pair<int, int>> given;
+    rig.user.Scorer = [&](const TPattern& guess, int row) {
+        const auto [bulls, cows] = rig.user.TrueScore(guess);
+        if ((row != 1 && row != 3) || truth.count(row) != 0) return std::pair{bulls, cows};
+        truth[row] = {bulls, cows};
+        given[row] = bulls + cows < 4 ? std::pair{bulls, cows + 1} : std::pair{bulls, cows - 1};
+        return given[row];
+    };
+    QStringList lines;
+    QStringList boxes;
+    rig.user.CorrectionChoice = correct ? 0 : -1;
+    rig.user.Step = [&](TScriptedUser&) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+        }
+        auto* dialog = qobject_cast<TCorrectScoreDlg*>(modal);
+        if (dialog && lines.isEmpty()) {
+            for (int i = 0; i < dialog->CorrectionList->count(); ++i)
+                lines << dialog->CorrectionList->item(i)->text();
+        }
+        return false;  // the scripted user answers as CorrectionChoice says
+    };
+    rig.Start();
+
+    QVERIFY(!lines.isEmpty());
+    for (const QString& line : lines)
+        QVERIFY2(line.startsWith(QStringLiteral("Rows ")), qPrintable(line));
+    const QString both =
+        QStringLiteral("Rows 1 and 3: %1 instead of %2; %3 instead of %4 (")
+            .arg(Score(truth[1].first, truth[1].second), Score(given[1].first, given[1].second),
+                 Score(truth[3].first, truth[3].second), Score(given[3].first, given[3].second));
+    QVERIFY2(lines.front().startsWith(both), qPrintable(lines.join(QLatin1Char('\n'))));
+    if (correct) {
+        QVERIFY2(boxes.back().startsWith(QStringLiteral("Solved it , I win in ")),
+                 qPrintable(boxes.back()));
+        for (int k : {1, 3}) {
+            QCOMPARE(rig.f.BullsLabel(k)->text(), QString::number(truth[k].first));
+            QCOMPARE(rig.f.CowsLabel(k)->text(), QString::number(truth[k].second));
+        }
+        QCOMPARE(rig.user.StatusLines()
+                     .filter(QStringLiteral("Score corrected: guess #1 scored "))
+                     .size(),
+                 1);
+        QVERIFY(!AnyMarked(rig.f));
+    } else {
+        QCOMPARE(boxes.back(), QStringLiteral("You scored incorrectly, I win!"));
+        for (int k : {1, 3}) {
+            QVERIFY(rig.f.Board().PairMarked(k));
+            QVERIFY(!rig.f.Board().ScoreMarked(k));
+            QCOMPARE(BackgroundOf(rig.f.CowsLabel(k)), TGuessBoard::PairBackground());
+            QVERIFY(rig.f.BullsLabel(k)->accessibleDescription().startsWith(
+                QStringLiteral("One of two scores that may be wrong. ")));
+        }
+        const QStringList tip = rig.f.BullsLabel(1)->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(tip.front(), QStringLiteral("The likeliest slip is in this row"));
+        QVERIFY2(tip.contains(QStringLiteral("One of two with guess #3: likeliest %1 here and %2 "
+                                             "there (")
+                                  .arg(Score(truth[1].first, truth[1].second),
+                                       Score(truth[3].first, truth[3].second)) +
+                              lines.front().section(QLatin1Char('('), 1)),
+                 qPrintable(tip.join(QLatin1Char('|'))));
+        const QStringList other = rig.f.BullsLabel(3)->toolTip().split(QLatin1Char('\n'));
+        QVERIFY(!other.contains(QStringLiteral("The likeliest slip is in this row")));
+        QVERIFY(other.front().startsWith(QStringLiteral("One of two with guess #1: ")));
+    }
     rig.ExpectEnded();
 }
 
