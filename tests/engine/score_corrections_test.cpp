@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -151,6 +152,9 @@ struct TMisscoredCase {
     TWhere Where;
     bool PairsOnly;  // keep looking until no single row explains it
 };
+
+// The case's name, for the test's name and its reports.
+void PrintTo(const TMisscoredCase& c, std::ostream* os) { *os << c.Name; }
 
 std::vector<std::int32_t> WrongRows(const TMisscoredCase& c) {
     switch (c.Where) {
