@@ -73,7 +73,9 @@ void TGameControl::PlayComputerSeeks() {
     if (!SetUpComputerSeeks()) return;
     TGameEngine& e = f_.Engine();
     // A Stop during a score wait leaves the row unscored: nothing is tested.
-    auto stoppedInWait = [&] { return AutoScore == 0 && e.Outcome == goStopped; };
+    // So does an earlier row corrected to every digit in place, which ends
+    // the game solved at that row.
+    auto stoppedInWait = [&] { return AutoScore == 0 && e.Outcome != goPlaying; };
 
     MarkStart = Counter();
     e.ChooseFirstGuess();

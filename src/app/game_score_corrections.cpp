@@ -118,6 +118,8 @@ void TGameControl::CorrectRow(std::int32_t k) {
     TCorrectRowDlg dialog(
         k, e.PatternLength, row.Bulls, row.Cows,
         [&e, k](std::int32_t bulls, std::int32_t cows) {
+            // Every digit in place: the row's own guess was the secret.
+            if (bulls == e.PatternLength) return cows == 0 ? 1 : 0;
             const std::array<TScoreChange, 1> change{{{k, bulls, cows}}};
             return e.CountAfterCorrection(change);
         },
@@ -130,6 +132,19 @@ void TGameControl::CorrectRow(std::int32_t k) {
     const std::array<TScoreChange, 1> change{{{k, dialog.Bulls(), dialog.Cows()}}};
     if (change[0].Bulls == row.Bulls && change[0].Cows == row.Cows) return;
     const QString line = CorrectionLogLine(change);
+    if (change[0].Bulls == e.PatternLength) {
+        // The game was solved at row k: the wait ends without a score for
+        // the guess that awaited one.
+        e.Guesses[static_cast<std::size_t>(k)].Bulls = change[0].Bulls;
+        e.Guesses[static_cast<std::size_t>(k)].Cows = change[0].Cows;
+        ShowCorrectedScores(change);
+        f_.LogProgress(line);
+        solvedRow_ = k;
+        e.Outcome = goSolved;
+        f_.Tag = 2;
+        WakeWait();
+        return;
+    }
     try {
         e.CorrectScores(change);
     } catch (const TEngineContractError&) {

@@ -58,7 +58,8 @@ void TGameControl::WaitForUserScore() {
     RunWait(TWait::Score, [this] { return f_.Tag == 0; });
     f_.SetBusyCursor(true);
     f_.OKPanel2->hide();
-    if (e.Outcome == goStopped) return;
+    // Stopped, or solved at an earlier row by a correction: no score.
+    if (e.Outcome != goPlaying) return;
 
     TGuessRow& row = e.Guesses[g];
     row.Bulls = SpinValue(f_.SpinEdit1);

@@ -66,6 +66,7 @@ private slots:
     void contextMenuCorrectsAnEarlierScore_data();
     void contextMenuCorrectsAnEarlierScore();
     void correctionToTheSecretSolvesAtItsRow();
+    void rowCorrectedToTheSecretSolvesAtOnce();
     void closingTheWindowInTheDialogEndsTheGame();
     void twoWrongScoresGivePairs_data();
     void twoWrongScoresGivePairs();
@@ -387,6 +388,64 @@ void TScoreCorrectionTest::correctionToTheSecretSolvesAtItsRow() {
         qPrintable(boxes.back()));
     QCOMPARE(rig.f.BullsLabel(secretRow)->text(), QStringLiteral("4"));
     QVERIFY(!AnyMarked(rig.f));
+    rig.ExpectEnded();
+}
+
+// The user, scoring guess 2, sees that guess 1 was the secret itself: its
+// row corrected to every digit in place ends the game solved at row 1, the
+// awaited guess left unscored.
+void TScoreCorrectionTest::rowCorrectedToTheSecretSolvesAtOnce() {
+    testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
+    rig.user.ScoringMode = 0;
+    rig.user.Strength = 0;
+    rig.user.SecretText = QStringLiteral("8192");
+    const int secretRow = 1;
+    QString fits;
+    QStringList boxes;
+    bool asked = false;
+    rig.user.Step = [&](TScriptedUser&) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            return false;
+        }
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menu->setActiveAction(menu->actions().front());
+            QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+            return true;
+        }
+        if (auto* dialog = qobject_cast<TCorrectRowDlg*>(modal)) {
+            if (!dialog->isVisible() || !fits.isEmpty()) return true;
+            dialog->BullsEdit->setValue(4);
+            dialog->CowsEdit->setValue(0);
+            fits = dialog->FitsLbl->text();
+            QTimer::singleShot(0, dialog,
+                               [dialog] { QTest::mouseClick(dialog->OKBtn, Qt::LeftButton); });
+            return true;
+        }
+        if (modal) return false;
+        if (asked) return fits.isEmpty();  // the menu and the dialog are on their way
+        if (!rig.f.OKPanel2->isVisible() || rig.f.Tag != 0 || rig.f.Engine().GuessCount != 2) {
+            return false;
+        }
+        asked = true;
+        QLabel* label = rig.f.CowsLabel(secretRow);
+        const QPoint at = label->rect().center();
+        QCoreApplication::postEvent(
+            label, new QContextMenuEvent(QContextMenuEvent::Mouse, at, label->mapToGlobal(at)));
+        return true;
+    };
+    rig.Start();
+    QCOMPARE(fits, QStringLiteral("1 pattern would fit"));
+    QVERIFY2(
+        !boxes.isEmpty() && boxes.back().startsWith(
+                                QStringLiteral("Solved it , I win in %1 moves! \n").arg(secretRow)),
+        qPrintable(boxes.join(QLatin1Char('|'))));
+    QCOMPARE(rig.f.BullsLabel(secretRow)->text(), QStringLiteral("4"));
+    const TGameEngine& e = rig.f.Engine();
+    QCOMPARE(e.GuessCount, secretRow + 1);
+    QCOMPARE(e.Guesses[secretRow + 1].Bulls, -1);
+    QVERIFY(rig.f.BullsLabel(secretRow + 1)->isHidden());
     rig.ExpectEnded();
 }
 
