@@ -11,6 +11,7 @@
 // the engine's Outcome.
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -103,6 +104,9 @@ private:
     // chosen. During a score wait: a new score for row k.
     bool CorrectAfterContradiction();
     void CorrectRow(std::int32_t k);
+    // The correction menu: the row at panelPos (Panel1's coordinates) only,
+    // or every scored row; false when there is none to offer.
+    bool OfferCorrections(bool atRow, QPoint panelPos, QPoint globalPos);
     bool SecretScoring() const;
     void ShowCorrectedScores(std::span<const TScoreChange> changes);
     QString CorrectionLogLine(std::span<const TScoreChange> changes) const;

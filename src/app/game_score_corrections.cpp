@@ -3,6 +3,8 @@
 // score..." on a scored row's context menu while the game waits for a score.
 
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -156,33 +158,44 @@ void TGameControl::CorrectRow(std::int32_t k) {
 }
 
 // A right click on a scored row offers its correction; the Menu key or
-// Shift+F10 in the score panel offers every scored row's.
+// Shift+F10 on "Enter score" offers every scored row's.
 bool TGameControl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ContextMenu || watched != f_.Panel1) {
-        return QObject::eventFilter(watched, event);
+    if (watched != f_.Panel1) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        // Qt's xcb platform turns the Menu key into a context-menu event but
+        // not Shift+F10, which reaches the panel as a key the score panel's
+        // controls leave unused.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier) return false;
+        QWidget* focus = f_.focusWidget();
+        const QPoint at = focus ? focus->mapToGlobal(focus->rect().center()) : QCursor::pos();
+        return OfferCorrections(false, f_.Panel1->mapFromGlobal(at), at);
     }
+    if (event->type() != QEvent::ContextMenu) return false;
+    const auto* menu = static_cast<QContextMenuEvent*>(event);
+    return OfferCorrections(menu->reason() == QContextMenuEvent::Mouse, menu->pos(),
+                            menu->globalPos());
+}
+
+bool TGameControl::OfferCorrections(bool atRow, QPoint panelPos, QPoint globalPos) {
     const TGameEngine& e = f_.Engine();
     if (waiting_ != TWait::Score || !SecretScoring() || e.ScoredRowCount() < 1) return false;
-    auto* menu = static_cast<QContextMenuEvent*>(event);
     QMenu popup(&f_);
     popup.setObjectName(QStringLiteral("CorrectionMenu"));
     popup.setAccessibleName(QStringLiteral("Score corrections"));
-    if (menu->reason() == QContextMenuEvent::Mouse) {
-        for (std::int32_t k = 1; k <= e.ScoredRowCount(); ++k) {
+    for (std::int32_t k = 1; k <= e.ScoredRowCount(); ++k) {
+        if (atRow) {
             const QRect band = f_.GuessEdit(k)->geometry().united(f_.CowsLabel(k)->geometry());
-            if (menu->pos().y() < band.top() || menu->pos().y() > band.bottom()) continue;
+            if (panelPos.y() < band.top() || panelPos.y() > band.bottom()) continue;
             popup.addAction(QStringLiteral("Correct this score\u2026"), this,
                             [this, k] { CorrectRow(k); });
             break;
         }
-    } else {
-        for (std::int32_t k = 1; k <= e.ScoredRowCount(); ++k) {
-            popup.addAction(QStringLiteral("Correct the score of guess #%1\u2026").arg(k), this,
-                            [this, k] { CorrectRow(k); });
-        }
+        popup.addAction(QStringLiteral("Correct the score of guess #%1\u2026").arg(k), this,
+                        [this, k] { CorrectRow(k); });
     }
     if (popup.actions().isEmpty()) return false;
-    popup.exec(menu->globalPos());
+    popup.exec(globalPos);
     return true;
 }
 

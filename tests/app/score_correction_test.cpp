@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -236,9 +237,10 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
 }
 
 void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore_data() {
-    QTest::addColumn<bool>("keyboard");
-    QTest::newRow("right click on the row") << false;
-    QTest::newRow("menu key in the score panel") << true;
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("right click on the row") << QStringLiteral("mouse");
+    QTest::newRow("Menu key on Enter score") << QStringLiteral("menu");
+    QTest::newRow("Shift+F10 on Enter score") << QStringLiteral("shift+F10");
 }
 
 // Row 1 is scored one cow too many. While row 2 awaits its score, the row's
@@ -246,7 +248,8 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore_data() {
 // score that leaves nothing, and takes the true one; the game plays on to
 // the solution with the awaited guess scored as usual.
 void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
-    QFETCH(bool, keyboard);
+    QFETCH(QString, gesture);
+    const bool keyboard = gesture != QLatin1String("mouse");
     testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
     rig.user.ScoringMode = 0;
     rig.user.Strength = 1;
@@ -305,10 +308,16 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
             QLabel* label = rig.f.BullsLabel(1);
             QWidget* target = keyboard ? static_cast<QWidget*>(rig.f.OKBtn2) : label;
             const QPoint at = target->rect().center();
-            QCoreApplication::postEvent(
-                target, new QContextMenuEvent(
-                            keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse, at,
-                            target->mapToGlobal(at)));
+            if (gesture == QLatin1String("shift+F10")) {
+                QCoreApplication::postEvent(
+                    target, new QKeyEvent(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier));
+            } else {
+                // What the platform makes of a right click or the Menu key.
+                QCoreApplication::postEvent(
+                    target, new QContextMenuEvent(
+                                keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                                at, target->mapToGlobal(at)));
+            }
             return true;
         }
         if (stage == MenuAsked) return true;  // the menu is on its way
