@@ -494,6 +494,36 @@ TEST_F(TCorrectedGame, CorrectionThatLeavesNothingIsRefusedAndChangesNothing) {
     EXPECT_EQ(E.CountAfterCorrection(std::vector<TScoreChange>{{3, 4, 0}}), 0);
 }
 
+// A game outside the terms: each operation refuses it and changes nothing.
+TEST_F(TCorrectedGame, GameOutsideTheTermsIsRefused) {
+    const std::vector<TScoreChange> change{{3, 2, 0}};
+    const auto refusedUnchanged = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const std::vector<std::uint8_t> flags = Flags(E);
+        const auto guesses = E.Guesses;
+        const std::int32_t count = E.GuessCount;
+        EXPECT_THROW(E.CorrectScores(change), TEngineContractError);
+        EXPECT_THROW(E.CountAfterCorrection(change), TEngineContractError);
+        EXPECT_THROW(E.ChooseGuessFromRemaining(), TEngineContractError);
+        EXPECT_EQ(Flags(E), flags);
+        EXPECT_TRUE(SameRows(E.Guesses, guesses));
+        EXPECT_EQ(E.GuessCount, count);
+    };
+    E.GuessCount = BoardRowCount + 1;
+    refusedUnchanged("GuessCount past the board");
+    E.GuessCount = -1;
+    refusedUnchanged("GuessCount below 0");
+    E.GuessCount = 3;
+    E.Guesses[2].CandidateIndex = E.TableSize;
+    refusedUnchanged("a scored row's guess outside the table");
+    E.Guesses[2].CandidateIndex = FindCandidateIndex("5678");
+    E.Guesses[1].Cows = E.PatternLength + 1;
+    refusedUnchanged("a scored row's score outside 0 to the length");
+    E.Guesses[1].Cows = 0;
+    E.TableSize = static_cast<std::int32_t>(E.Candidates.size()) + 1;
+    refusedUnchanged("a table larger than the entries held");
+}
+
 TEST_F(TCorrectedGame, CorrectionCountsAndPlaysOn) {
     // 9090 scored 2 bulls: 9900-like patterns of 0 and 9 with 9 and 0 in place.
     const std::vector<TScoreChange> change{{3, 2, 0}};
