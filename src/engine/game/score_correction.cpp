@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/game_engine.h"
+#include "game/pattern_length.h"
 #include "game/score_code.h"
 
 namespace zembra {
@@ -144,20 +145,9 @@ std::array<std::int32_t, 2> TGameEngine::SweepScoredRows(std::span<const TGuessR
         });
     };
     const bool weak = IQLevel == 1;
-    switch (PatternLength) {
-        case 3:
-            rule(TRowRules<3>(Candidates, rows, weak));
-            break;
-        case 4:
-            rule(TRowRules<4>(Candidates, rows, weak));
-            break;
-        case 5:
-            rule(TRowRules<5>(Candidates, rows, weak));
-            break;
-        default:
-            rule(TRowRules<6>(Candidates, rows, weak));
-            break;
-    }
+    WithPatternLength(PatternLength, [&](auto constant) {
+        rule(TRowRules<decltype(constant)::value>(Candidates, rows, weak));
+    });
     return counts;
 }
 

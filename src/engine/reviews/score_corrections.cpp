@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "game/game_engine.h"
+#include "game/pattern_length.h"
 #include "game/score_code.h"
 
 namespace zembra {
@@ -146,21 +147,9 @@ std::vector<TScoreCorrection> ListScoreCorrections(std::span<const TCandidate> t
     std::vector<TScoreCorrection> corrections;
     if (review.FitAll != 0 || review.ThreeOrMoreWrong) return corrections;
     const bool pairs = review.Suspects.empty();
-    std::map<TGroupKey, std::vector<std::int32_t>> groups;
-    switch (length) {
-        case 3:
-            groups = GroupEntries<3>(table, rows, pairs);
-            break;
-        case 4:
-            groups = GroupEntries<4>(table, rows, pairs);
-            break;
-        case 5:
-            groups = GroupEntries<5>(table, rows, pairs);
-            break;
-        default:
-            groups = GroupEntries<6>(table, rows, pairs);
-            break;
-    }
+    std::map<TGroupKey, std::vector<std::int32_t>> groups = WithPatternLength(
+        length,
+        [&](auto constant) { return GroupEntries<decltype(constant)::value>(table, rows, pairs); });
     for (auto& [key, patterns] : groups) {
         TScoreCorrection correction;
         correction.Changes.push_back({key[0], key[2], key[3]});
@@ -186,11 +175,8 @@ std::vector<TScoreCorrection> ListScoreCorrections(std::span<const TCandidate> t
 }
 
 std::vector<TScoreCorrection> ListGameCorrections(const TGameEngine& engine) {
-    const std::vector<TReviewRow> rows = ScoredGameRows(engine);
-    const auto size = static_cast<std::size_t>(std::max(0, engine.TableSize));
-    return ListScoreCorrections(
-        std::span(engine.Candidates).first(std::min(size, engine.Candidates.size())),
-        engine.PatternLength, rows);
+    const TTableView table = engine.Table();
+    return ListScoreCorrections(table.Entries, table.Length, ScoredGameRows(engine));
 }
 
 std::string ShortScoreText(std::int32_t bulls, std::int32_t cows) {
