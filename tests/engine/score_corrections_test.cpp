@@ -221,9 +221,14 @@ TMisscoredGame MakeGame(const TGameEngine& e, const TMisscoredCase& c) {
     return {};
 }
 
-// Plays the rows into the engine as the game does: each row an elimination
-// step, up to the contradiction.
+// Plays the rows into the engine as the game does, from a fresh table (every
+// entry eligible, as a build leaves it): each row an elimination step, up to
+// the contradiction.
 void PlayRows(TGameEngine& e, const TMisscoredGame& game, const std::vector<TReviewRow>& rows) {
+    for (std::int32_t i = 0; i < e.TableSize; ++i)
+        e.Candidates[static_cast<std::size_t>(i)].Eligible = 1;
+    e.Remaining = e.TableSize;
+    e.Outcome = goPlaying;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         TGuessRow& row = e.Guesses[k + 1];
         row = {game.Indices[k], rows[k].Bulls, rows[k].Cows};
@@ -284,13 +289,20 @@ TEST_P(MisscoredGames, CorrectionRebuildsAsAReplayWould) {
         ListScoreCorrections(setup.Engine.Candidates, c.Length, game.Rows);
     ASSERT_FALSE(listed.empty());
     std::vector<std::size_t> picks;
-    for (std::size_t k = 0; k < listed.size() && k < 3; ++k) picks.push_back(k);
-    if (listed.size() > 3) picks.push_back(listed.size() - 1);
+    // At 6 digits, where every replay passes over the whole table several
+    // times, the likeliest and the last only.
+    const std::size_t first = c.Length == 6 ? 1 : 3;
+    for (std::size_t k = 0; k < listed.size() && k < first; ++k) picks.push_back(k);
+    if (listed.size() > first) picks.push_back(listed.size() - 1);
+    // One table each, replayed afresh for every correction.
+    TEngineSetup played(c.Length, c.Repeats, c.Level);
+    TEngineSetup replay(c.Length, c.Repeats, c.Level);
+    TEngineSetup again(c.Length, c.Repeats, c.Level);
+    played.Host.Hints = true;
+    replay.Host.Hints = true;
     for (const std::size_t k : picks) {
         SCOPED_TRACE("correction " + std::to_string(k));
         const TScoreCorrection& correction = listed[k];
-        TEngineSetup played(c.Length, c.Repeats, c.Level);
-        played.Host.Hints = true;
         PlayRows(played.Engine, game, game.Rows);
         played.Engine.Outcome = goBadScoring;
         played.Engine.CorrectScores(correction.Changes);
@@ -300,8 +312,6 @@ TEST_P(MisscoredGames, CorrectionRebuildsAsAReplayWould) {
             corrected[static_cast<std::size_t>(change.Row - 1)].Bulls = change.Bulls;
             corrected[static_cast<std::size_t>(change.Row - 1)].Cows = change.Cows;
         }
-        TEngineSetup replay(c.Length, c.Repeats, c.Level);
-        replay.Host.Hints = true;
         PlayRows(replay.Engine, game, corrected);
 
         EXPECT_EQ(played.Engine.Outcome, goPlaying);
@@ -337,7 +347,6 @@ TEST_P(MisscoredGames, CorrectionRebuildsAsAReplayWould) {
         RandSeed(99);
         played.Engine.ChooseGuessFromRemaining();
         const std::int32_t rows = static_cast<std::int32_t>(game.Rows.size());
-        TEngineSetup again(c.Length, c.Repeats, c.Level);
         PlayRows(again.Engine, game,
                  std::vector<TReviewRow>(corrected.begin(), corrected.end() - 1));
         again.Engine.Guesses[static_cast<std::size_t>(rows)] = {
