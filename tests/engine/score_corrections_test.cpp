@@ -244,11 +244,12 @@ bool SameRows(const std::array<TGuessRow, BoardRowCount + 1>& a,
     });
 }
 
+// The flags of the table's entries, as many as it holds whatever TableSize says.
 std::vector<std::uint8_t> Flags(const TGameEngine& e) {
     std::vector<std::uint8_t> flags;
-    for (std::int32_t i = 0; i < e.TableSize; ++i) {
-        flags.push_back(e.Candidates[static_cast<std::size_t>(i)].Eligible);
-    }
+    const auto size =
+        std::min(e.Candidates.size(), static_cast<std::size_t>(std::max(0, e.TableSize)));
+    for (std::size_t i = 0; i < size; ++i) flags.push_back(e.Candidates[i].Eligible);
     return flags;
 }
 
