@@ -14,6 +14,7 @@
 #include "game/game_engine.h"
 #include "game/pattern_length.h"
 #include "game/score_code.h"
+#include "reviews/guess_review_text.h"
 
 namespace zembra {
 
@@ -177,10 +178,6 @@ std::vector<TScoreCorrection> ListScoreCorrections(std::span<const TCandidate> t
 std::vector<TScoreCorrection> ListGameCorrections(const TGameEngine& engine) {
     const TTableView table = engine.Table();
     return ListScoreCorrections(table.Entries, table.Length, ScoredGameRows(engine));
-}
-
-std::string ShortScoreText(std::int32_t bulls, std::int32_t cows) {
-    return Plural(bulls, "bull", "bulls") + ", " + Plural(cows, "cow", "cows");
 }
 
 std::string CorrectionLine(const TScoreCorrection& correction, std::span<const TReviewRow> rows) {

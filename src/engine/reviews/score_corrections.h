@@ -59,8 +59,6 @@ std::vector<TScoreCorrection> ListScoreCorrections(std::span<const TCandidate> t
 // The same on the engine's game: its scored rows and its table.
 std::vector<TScoreCorrection> ListGameCorrections(const TGameEngine& engine);
 
-// "1 bull, 0 cows".
-std::string ShortScoreText(std::int32_t bulls, std::int32_t cows);
 // One line a person can read: "Row 3: 1 bull, 0 cows instead of 0 bulls,
 // 1 cow (12 patterns would fit)", or for a pair "Rows 2 and 5: ... instead
 // of ...; ... instead of ... (3 patterns would fit)". `rows` are the rows
