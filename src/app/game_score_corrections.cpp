@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <new>
 
 #include "correct_row_dialog.h"
 #include "correct_score_dialog.h"
@@ -66,7 +67,12 @@ bool TGameControl::CorrectAfterContradiction() {
     // a game that goes on counts only the computer's own work.
     ThinkTicks -= f_.EngineMessageTicks;
     f_.EngineMessageTicks = 0;
-    const std::vector<TScoreCorrection> corrections = ListGameCorrections(e);
+    std::vector<TScoreCorrection> corrections;
+    try {
+        corrections = ListGameCorrections(e);
+    } catch (const std::bad_alloc&) {
+        return false;  // no room for the list: the game ends as it would without it
+    }
     if (corrections.empty()) return false;  // three or more scores wrong
     const std::vector<TReviewRow> rows = ScoredGameRows(e);
     QStringList lines;

@@ -37,7 +37,12 @@ void TGameControl::ShowScoreReview() {
     if (review.FitAll != 0 || review.ThreeOrMoreWrong) return;
     // Each row's alternatives, and each pair's likeliest scores, in the order
     // of the corrections, likeliest first.
-    const std::vector<TScoreCorrection> corrections = ListGameCorrections(e);
+    std::vector<TScoreCorrection> corrections;
+    try {
+        corrections = ListGameCorrections(e);
+    } catch (const std::bad_alloc&) {
+        return;  // the review stands in the log; the board goes unmarked
+    }
     std::map<std::int32_t, QStringList> lines;
     std::vector<std::int32_t> order;  // rows by their likeliest correction
     std::set<std::pair<std::int32_t, std::int32_t>> pairsSeen;

@@ -150,5 +150,29 @@ TEST(MemoryShortage, StrongestChoiceGivesTheTableBack) {
     EXPECT_EQ(e.GuessCount, 3);
 }
 
+// A game at a contradiction, its third row corrected and the next guess
+// chosen by the strongest level: each fails at every allocation in turn and
+// leaves the engine as it was, and then completes.
+TEST(MemoryShortage, CorrectionAndItsGuessKeepTheGame) {
+    TEngineSetup setup(4, true, 3);
+    TGameEngine& e = setup.Engine;
+    e.WorkerThreads = 2;
+    const std::vector<std::pair<const char*, std::array<int, 2>>> rows{
+        {"0123", {0, 0}}, {"4567", {0, 0}}, {"8899", {0, 0}}};
+    for (const auto& [text, score] : rows) {
+        ++e.GuessCount;
+        e.Guesses[static_cast<std::size_t>(e.GuessCount)] = {IndexOf(e, text), score[0], score[1]};
+        e.EliminateCandidates();
+    }
+    ASSERT_EQ(e.Remaining, 0);
+    // 8899 with 2 bulls: 8888 and 9999.
+    const std::vector<TScoreChange> change{{3, 2, 0}};
+    ASSERT_EQ(e.CountAfterCorrection(change), 2);
+    EXPECT_GE(FailEachAllocation(e, [&] { e.CorrectScores(change); }), 1);
+    EXPECT_EQ(e.Guesses[3].Bulls, 2);
+    EXPECT_GE(FailEachAllocation(e, [&] { e.ChooseGuessFromRemaining(); }), 1);
+    EXPECT_EQ(e.GuessCount, 4);
+}
+
 }  // namespace
 }  // namespace zembra::test

@@ -156,6 +156,8 @@ public:
     // Terms: table; a free row (0 <= GuessCount < BoardRowCount); every row
     // scored and a score, and some entry eligible.
     void ChooseGuessFromRemaining();
+    // Memory: CorrectScores and ChooseGuessFromRemaining either complete or
+    // throw std::bad_alloc with the engine's fields and table as they were.
 
     TEngineHost& Host() const { return host_; }
 

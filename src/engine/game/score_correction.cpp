@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 #include <string>
 
 #include "game/game_engine.h"
@@ -166,6 +167,10 @@ void TGameEngine::CorrectScores(std::span<const TScoreChange> changes) {
     if (counts[1] == 0) {
         throw TEngineContractError(operation, "the corrected scores leave no pattern");
     }
+    // The work list's memory before any change, so that a shortage
+    // (std::bad_alloc) leaves the engine as it was; its resize below then
+    // needs none.
+    EligibleList.reserve(static_cast<std::size_t>(counts[0]));
     for (std::int32_t i = 0; i < TableSize; ++i) {
         Candidates[static_cast<std::size_t>(i)].Eligible = kept[static_cast<std::size_t>(i)];
     }
@@ -206,13 +211,23 @@ void TGameEngine::ChooseGuessFromRemaining() {
     }
     const std::int32_t eligible = CountEligible();
     if (eligible == 0) throw TEngineContractError(operation, "no entry is eligible");
-    // The minimax lists the eligible entries in EligibleList.
+    // The minimax lists the eligible entries in EligibleList, which is kept
+    // aside first: a shortage of memory (std::bad_alloc) in the choice then
+    // gives it back as it was. The choice adds its guess only once made.
+    std::vector<std::int32_t> listBefore = EligibleList;
     if (EligibleList.size() < static_cast<std::size_t>(eligible)) {
         EligibleList.resize(static_cast<std::size_t>(eligible));
     }
+    const std::int32_t remainingBefore = Remaining;
     Remaining = eligible;
     host_.SetBusyCursor(true);
-    AddChosenGuess();
+    try {
+        AddChosenGuess();
+    } catch (const std::bad_alloc&) {
+        EligibleList.swap(listBefore);
+        Remaining = remainingBefore;
+        throw;
+    }
     host_.SetBusyCursor(false);
 }
 
