@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "enumerator/combo_set.h"
 #include "fake_host.h"
 
 namespace zembra::test {
@@ -84,6 +88,103 @@ TEST(Table, NamedEntriesAtFourDigits) {
     EXPECT_EQ(TextAt(distinct.Engine, 5039), "9876");
 }
 
+// ---- The table as the plain rule writes it ----
+
+// Entry by entry: with repeats each entry from the "%*.*d" text of its index,
+// without them from each arrangement of the program's enumerator.
+std::vector<TCandidate> PlainTable(std::int32_t length, bool repeats) {
+    std::vector<TCandidate> table;
+    if (repeats) {
+        std::int32_t count = 1;
+        for (std::int32_t i = 0; i < length; ++i) count *= 10;
+        char text[16];
+        for (std::int32_t i = 0; i < count; ++i) {
+            std::snprintf(text, sizeof text, "%*.*d", length, length, i);
+            TCandidate entry{};
+            for (std::int32_t j = 0; j < length; ++j)
+                entry.Digits[j] = static_cast<std::uint8_t>(text[j] - 48);
+            entry.Eligible = 1;
+            table.push_back(entry);
+        }
+        return table;
+    }
+    Combos.Prepare(static_cast<std::uint16_t>(length), 10, akArrangementsAscending);
+    while (Combos.Advance()) {
+        TCandidate entry{};
+        for (std::int32_t j = 0; j < length; ++j)
+            entry.Digits[j] = static_cast<std::uint8_t>(Combos.Chosen[j + 1] - 1);
+        entry.Eligible = 1;
+        table.push_back(entry);
+    }
+    return table;
+}
+
+// What a later user of the enumerator could see of it: its fields, the rank,
+// and what the next Advance reports and does to them.
+struct TEnumeratorState {
+    TComboSet Set;
+    std::int64_t Rank = 0;
+    bool NextFound = false;
+    std::int64_t NextRank = 0;
+};
+
+TEnumeratorState EnumeratorState() {
+    TEnumeratorState state{Combos, RankCounter};
+    TComboSet probe = Combos;
+    state.NextFound = probe.Advance();
+    state.NextRank = RankCounter;
+    RankCounter = state.Rank;
+    return state;
+}
+
+void ExpectSameEnumerator(const TEnumeratorState& a, const TEnumeratorState& b) {
+    EXPECT_EQ(a.Set.ItemCount, b.Set.ItemCount);
+    EXPECT_EQ(a.Set.PickCount, b.Set.PickCount);
+    EXPECT_EQ(a.Set.TotalCount, b.Set.TotalCount);
+    EXPECT_EQ(a.Set.Kind, b.Set.Kind);
+    EXPECT_EQ(a.Set.Used, b.Set.Used);
+    EXPECT_EQ(a.Set.Chosen, b.Set.Chosen);
+    EXPECT_EQ(a.Rank, b.Rank);
+    EXPECT_EQ(a.NextFound, b.NextFound);
+    EXPECT_EQ(a.NextRank, b.NextRank);
+}
+
+class PlainTableTest : public ::testing::TestWithParam<TableCase> {};
+
+// Every byte of every entry, the slots behind the length included, over a
+// table that held other patterns and flags before; without repeats the
+// enumerator is left as the plain listing leaves it.
+TEST_P(PlainTableTest, EveryEntryIsThePlainRulesEntry) {
+    const TableCase& c = GetParam();
+    TEngineSetup setup(c.length, !c.repeats);
+    TGameEngine& e = setup.Engine;
+    for (TCandidate& entry : e.Candidates) entry = TCandidate{{7, 7, 7, 7, 7, 7}, 0};
+    setup.Host.Repeats = c.repeats;
+    e.ApplyPatternLength(c.length);
+    e.BuildCandidates(e.TableSize);
+    const TEnumeratorState built = EnumeratorState();
+    const std::vector<TCandidate> plain = PlainTable(c.length, c.repeats);
+    const TEnumeratorState listed = EnumeratorState();
+    ASSERT_EQ(e.TableSize, static_cast<std::int32_t>(plain.size()));
+    ASSERT_EQ(e.Candidates.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        ASSERT_EQ(std::memcmp(&e.Candidates[i], &plain[i], sizeof(TCandidate)), 0)
+            << i << " " << TextAt(e, static_cast<std::int32_t>(i));
+    }
+    if (!c.repeats) ExpectSameEnumerator(built, listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(LengthsAndRules, PlainTableTest,
+                         ::testing::Values(TableCase{3, true, 1000}, TableCase{3, false, 720},
+                                           TableCase{4, true, 10000}, TableCase{4, false, 5040},
+                                           TableCase{5, true, 100000}, TableCase{5, false, 30240},
+                                           TableCase{6, true, 1000000},
+                                           TableCase{6, false, 151200}),
+                         [](const auto& info) {
+                             return "Length" + std::to_string(info.param.length) +
+                                    (info.param.repeats ? "Repeats" : "Distinct");
+                         });
+
 // ---- Rebuilds ----
 
 TEST(Table, RebuildMakesEveryEntryEligibleAndResetsTheGuesses) {
@@ -145,6 +246,37 @@ INSTANTIATE_TEST_SUITE_P(LengthsRulesLevels, OpeningTest,
                                     (info.param.repeats ? "Repeats" : "Distinct") + "Level" +
                                     std::to_string(info.param.level);
                          });
+
+// Pairs of equal neighbours by the scan from the left, no digit in two pairs.
+std::int32_t NeighbourPairs(const TPattern& digits, std::int32_t length) {
+    std::int32_t pairs = 0;
+    for (std::int32_t position = 1; position < length;) {
+        if (digits[position] == digits[position - 1]) {
+            ++pairs;
+            position += 2;
+        } else {
+            ++position;
+        }
+    }
+    return pairs;
+}
+
+// The list is exactly the table's entries with two or more pairs, in table
+// order, at every length and under both repeat rules.
+TEST(OpeningList, IsEveryEntryWithTwoPairsInTableOrder) {
+    for (const bool repeats : {true, false}) {
+        for (std::int32_t length = MinPatternLength; length <= MaxPatternLength; ++length) {
+            TEngineSetup setup(length, repeats, 3);
+            const TGameEngine& e = setup.Engine;
+            std::vector<std::int32_t> scanned;
+            for (std::int32_t i = 0; i < e.TableSize; ++i) {
+                if (NeighbourPairs(e.Candidates[i].Digits, length) >= 2) scanned.push_back(i);
+            }
+            EXPECT_EQ(e.OpeningList, scanned) << length << (repeats ? " repeats" : " distinct");
+            EXPECT_EQ(e.OpeningCount, static_cast<std::int32_t>(scanned.size()));
+        }
+    }
+}
 
 TEST(OpeningList, AtFourDigitsHoldsThePatternsAABB) {
     TEngineSetup setup(4, true, 3);

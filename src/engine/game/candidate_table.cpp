@@ -6,6 +6,7 @@
 
 #include "enumerator/combo_set.h"
 #include "game/game_engine.h"
+#include "game/table_writer.h"
 
 namespace zembra {
 
@@ -14,51 +15,21 @@ namespace {
 // The opening list grows in steps of this many entries.
 constexpr std::size_t OpeningListStep = 10000;
 
-// Pairs of equal neighbouring digits, counted from the left; two pairs never
-// share a digit.
-std::int32_t NeighbourPairs(const TPattern& digits, std::int32_t length) {
-    std::int32_t pairs = 0;
-    std::int32_t position = 1;
-    while (position < length) {
-        if (digits[position] == digits[position - 1]) {
-            ++pairs;
-            position += 2;
-        } else {
-            ++position;
-        }
-    }
-    return pairs;
-}
-
-// Entry i holds the decimal digits of i, with leading zeros: each entry is
-// the one before it plus one, counted on its digits.
-void FillAllPatterns(std::vector<TCandidate>& table, std::int32_t length, std::int32_t count) {
-    TCandidate entry{};
-    entry.Eligible = 1;
-    for (std::int32_t i = 0; i < count; ++i) {
-        table[static_cast<std::size_t>(i)] = entry;
-        std::int32_t slot = length - 1;
-        while (slot >= 0 && ++entry.Digits[slot] == 10) {
-            entry.Digits[slot] = 0;
-            --slot;
-        }
-    }
-}
-
-// The patterns with all digits different, in ascending order; returns their number.
-std::int32_t FillDistinctPatterns(std::vector<TCandidate>& table, std::int32_t length) {
-    std::int32_t size = 0;
+// Leaves the program's enumerator as a listing of every arrangement of
+// `length` of the ten digits leaves it once Advance has reported the end:
+// the last arrangement (the largest digits, falling) in Chosen, only its
+// first item still marked used, the end reported, and RankCounter moved on
+// by one for each arrangement and once for the end.
+void LeaveEnumeratorAtEnd(std::int32_t length) {
     Combos.Prepare(static_cast<std::uint16_t>(length), 10, akArrangementsAscending);
-    while (Combos.Advance()) {
-        TCandidate& entry = table[static_cast<std::size_t>(size)];
-        entry = TCandidate{};
-        for (std::int32_t j = 0; j < length; ++j) {
-            entry.Digits[j] = static_cast<std::uint8_t>(Combos.Chosen[j + 1] - 1);
-        }
-        entry.Eligible = 1;
-        ++size;
+    Combos.Used.fill(0);
+    for (std::int32_t p = 1; p <= length; ++p) {
+        Combos.Chosen[static_cast<std::size_t>(p)] = 11 - p;
+        Combos.Used[static_cast<std::size_t>(11 - p)] = 1;
     }
-    return size;
+    // From the last arrangement, the one step that finds no successor.
+    Combos.Advance();
+    RankCounter = Combos.TotalCount + 1;
 }
 
 // 10^length, and the patterns of `length` distinct digits: 10 x 9 x ...
@@ -89,33 +60,38 @@ void TGameEngine::BuildCandidates(std::int32_t& size) {
             "CandidateCount " + std::to_string(CandidateCount) + " does not follow PatternLength " +
                 std::to_string(PatternLength) + (repeats ? " with" : " without") + " repeats");
     }
-    // Built aside and swapped in at the end, so that a shortage of memory
-    // (std::bad_alloc) leaves the table, the opening list and the counts as
-    // they were.
-    std::vector<TCandidate> table(static_cast<std::size_t>(CandidateCount));
-    std::int32_t built = CandidateCount;
-    if (repeats) {
-        FillAllPatterns(table, PatternLength, CandidateCount);
-    } else {
-        built = FillDistinctPatterns(table, PatternLength);
-    }
-    table.resize(static_cast<std::size_t>(built));
-
+    // Everything that allocates comes before anything changes, so that a
+    // shortage of memory (std::bad_alloc) leaves the table, the opening list,
+    // the counts and the enumerator as they were: the opening list, then a
+    // table aside where the table has no room for CandidateCount entries.
+    // With room, the table is written where it is (a resize within its room
+    // allocates nothing), which spares a fresh allocation of up to 7 MB and
+    // its first touch at every build.
     std::vector<std::int32_t> opening;
     if (IQLevel == 3) {
         opening.reserve(OpeningListStep);
-        for (std::int32_t i = 0; i < built; ++i) {
-            if (NeighbourPairs(table[static_cast<std::size_t>(i)].Digits, PatternLength) < 2)
-                continue;
-            if (opening.size() == opening.capacity()) {
-                opening.reserve(opening.capacity() + OpeningListStep);
-            }
-            opening.push_back(i);
-        }
+        // With repeats entry i holds the digits of i, so the listed numbers
+        // are the entries' indices. Without repeats no two digits of an entry
+        // are equal, so no entry has a pair.
+        if (repeats) AppendPairedPatterns(PatternLength, opening, OpeningListStep);
     }
     opening.shrink_to_fit();
+    const auto count = static_cast<std::size_t>(CandidateCount);
+    std::vector<TCandidate> aside;
+    if (Candidates.capacity() < count) aside.resize(count);
 
-    Candidates.swap(table);
+    std::vector<TCandidate>& table = aside.empty() ? Candidates : aside;
+    table.resize(count);
+    std::int32_t built = CandidateCount;
+    if (repeats) {
+        WriteAllPatterns(table, PatternLength);
+    } else {
+        built = WriteDistinctPatterns(table, PatternLength);
+        LeaveEnumeratorAtEnd(PatternLength);
+    }
+    table.resize(static_cast<std::size_t>(built));
+
+    if (!aside.empty()) Candidates.swap(aside);
     OpeningList.swap(opening);
     OpeningCount = static_cast<std::int32_t>(OpeningList.size());
     size = built;
