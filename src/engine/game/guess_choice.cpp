@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/entry_words.h"
 #include "game/game_engine.h"
 #include "game/random.h"
 #include "search/fast_minimax.h"
@@ -31,9 +32,12 @@ void TGameEngine::AddCandidate(std::int32_t c) {
 }
 
 std::int32_t TGameEngine::FirstEligible() const {
-    std::int32_t i = 0;
-    while (i < TableSize && Candidates[static_cast<std::size_t>(i)].Eligible == 0) ++i;
-    return i;
+    std::int32_t first = TableSize;
+    ForEachEligible(Candidates.data(), TableSize, [&](std::int32_t i) {
+        first = i;
+        return false;
+    });
+    return first;
 }
 
 std::int32_t TGameEngine::RandomEligible() const {
@@ -45,9 +49,10 @@ std::int32_t TGameEngine::RandomEligible() const {
 // elimination, counted from the flags, so the survivors always fit.
 std::int32_t TGameEngine::MinimaxEligible() {
     std::size_t n = 0;
-    for (std::int32_t i = 0; i < TableSize; ++i) {
-        if (Candidates[static_cast<std::size_t>(i)].Eligible != 0) EligibleList[n++] = i;
-    }
+    ForEachEligible(Candidates.data(), TableSize, [&](std::int32_t i) {
+        EligibleList[n++] = i;
+        return true;
+    });
     const std::span<const std::int32_t> eligible(EligibleList.data(), n);
     if (LiteralReference) return MinimaxChoice(Table(), eligible);
     return FastMinimaxChoice(Table(), eligible, MinimaxThreadsFor(n, WorkerThreads));

@@ -1,33 +1,25 @@
 #include "game/table_writer.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstring>
-#include <type_traits>
+
+#include "game/entry_words.h"
 
 namespace zembra {
 
 namespace {
 
-// An entry is written as the first seven bytes of a 64-bit word: its six
-// slots, then Eligible.
-static_assert(sizeof(TCandidate) == 7 && offsetof(TCandidate, Eligible) == MaxPatternLength);
-static_assert(std::is_trivially_copyable_v<TCandidate>);
-static_assert(std::endian::native == std::endian::little ||
-              std::endian::native == std::endian::big);
-
-constexpr std::size_t EntryBytes = sizeof(TCandidate);
-
-// The shift that puts a value into byte `slot` of the word's memory image.
-constexpr unsigned ByteShift(int slot) {
-    return std::endian::native == std::endian::little ? 8u * static_cast<unsigned>(slot)
-                                                      : 8u * static_cast<unsigned>(7 - slot);
+constexpr std::uint64_t InSlot(int slot, std::uint64_t value) {
+    return InByte(static_cast<std::size_t>(slot), value);
 }
 
-constexpr std::uint64_t InSlot(int slot, std::uint64_t value) { return value << ByteShift(slot); }
-
 constexpr std::uint64_t EligibleWord = InSlot(MaxPatternLength, 1);
+
+// The digit in `slot` of an entry's word.
+constexpr unsigned SlotOf(std::uint64_t word, int slot) {
+    return static_cast<unsigned>(word >> ByteShift(static_cast<std::size_t>(slot)) & 0xFF);
+}
 
 constexpr std::int32_t PowerOfTen(std::int32_t n) {
     std::int32_t value = 1;
@@ -82,31 +74,36 @@ public:
         : length_(length), values_(values), step_(step) {}
 
     // The numbers whose first `placed` digits are those of `prefix`, which
-    // hold `pairs` pairs so far; `open` is the digit that the next one may
-    // pair with, or -1 when the last digit placed closed a pair.
+    // hold fewer than two pairs, `pairs` of them; `open` is the digit that
+    // the next one may pair with, or -1 when the last digit placed closed a
+    // pair.
     void List(std::int32_t placed, std::int32_t prefix, std::int32_t pairs, int open) {
-        const std::int32_t left = length_ - placed;
-        if (pairs >= 2) {
-            // Pairs are never undone: every completion counts.
-            const std::int32_t span = PowerOfTen(left);
-            for (std::int32_t v = prefix * span; v < (prefix + 1) * span; ++v) Append(v);
-            return;
-        }
-        const std::int32_t morePairs = open >= 0 ? (left + 1) / 2 : left / 2;
-        if (pairs + morePairs < 2) return;
+        const std::int32_t left = length_ - placed - 1;  // behind the next digit
         for (int d = 0; d < 10; ++d) {
+            const std::int32_t next = prefix * 10 + d;
             if (d == open) {
-                List(placed + 1, prefix * 10 + d, pairs + 1, -1);
-            } else {
-                List(placed + 1, prefix * 10 + d, pairs, d);
+                if (pairs + 1 >= 2) {
+                    // Pairs are never undone: every completion counts.
+                    AppendRange(next, PowerOfTen(left));
+                } else if (pairs + 1 + left / 2 >= 2) {
+                    List(placed + 1, next, pairs + 1, -1);
+                }
+            } else if (pairs + (left + 1) / 2 >= 2) {
+                List(placed + 1, next, pairs, d);
             }
         }
     }
 
 private:
-    void Append(std::int32_t value) {
-        if (values_.size() == values_.capacity()) values_.reserve(values_.capacity() + step_);
-        values_.push_back(value);
+    // The `span` numbers that begin with the digits of `prefix`.
+    void AppendRange(std::int32_t prefix, std::int32_t span) {
+        const std::size_t at = values_.size();
+        const std::size_t count = static_cast<std::size_t>(span);
+        while (values_.capacity() < at + count) values_.reserve(values_.capacity() + step_);
+        values_.resize(at + count);
+        for (std::size_t k = 0; k < count; ++k) {
+            values_[at + k] = prefix * span + static_cast<std::int32_t>(k);
+        }
     }
 
     std::int32_t length_;
@@ -145,7 +142,7 @@ void WriteAllPatterns(std::vector<TCandidate>& table, std::int32_t length) {
         }
         for (int slot = last - 2; slot >= 0; --slot) {
             prefix += InSlot(slot, 1);
-            if ((prefix >> ByteShift(slot) & 0xFF) != 10) break;
+            if (SlotOf(prefix, slot) != 10) break;
             prefix -= InSlot(slot, 10);
         }
     }
