@@ -174,6 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](TGameEngine& e) { e.ChooseFirstGuess(); }, "ChooseFirstGuess"},
         HostileCall{"FirstGuessOpeningCountBeyondList", 3,
                     [](TGameEngine& e) { e.OpeningCount = e.OpeningCount + 1; },
+                    [](TGameEngine& e) { e.ChooseFirstGuess(); }, "ChooseFirstGuess"},
+        HostileCall{"FirstGuessOpeningEntryOutsideTable", 3,
+                    [](TGameEngine& e) {
+                        e.OpeningList[50] = 10000;
+                        e.OpeningList[70] = -1;
+                    },
                     [](TGameEngine& e) { e.ChooseFirstGuess(); }, "ChooseFirstGuess"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,7 @@
 // The computer's guesses: the first one of a game, and every later one after
 // the elimination of the latest scored guess.
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <span>
@@ -83,9 +84,11 @@ void TGameEngine::ChooseFirstGuess() {
                                                       std::to_string(OpeningList.size()) +
                                                       " entries of OpeningList");
         }
-        for (std::int32_t k = 0; k < OpeningCount; ++k) {
-            RequireIndex(operation, "opening entry", OpeningList[static_cast<std::size_t>(k)]);
-        }
+        // The first entry outside the table is the one refused.
+        const auto first = OpeningList.begin();
+        const auto outside = std::find_if(first, first + OpeningCount,
+                                          [&](std::int32_t i) { return i < 0 || i >= TableSize; });
+        if (outside != first + OpeningCount) RequireIndex(operation, "opening entry", *outside);
     }
     GuessCount = 1;
     TGuessRow& row = Guesses[1];
