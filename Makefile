@@ -14,10 +14,13 @@ play: configure
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Speed on all cores and on two threads, then the play-strength table.
+# Speed on all cores and on two threads (the longest-move games, which run on
+# one thread, only once), the hint list through the window, then the
+# play-strength table.
 bench: build
 	$(BUILD_DIR)/bench/zembra_bench
-	$(BUILD_DIR)/bench/zembra_bench --zembra_threads=2
+	$(BUILD_DIR)/bench/zembra_bench --zembra_threads=2 --benchmark_filter=-BM_LongestMove
+	$(BUILD_DIR)/bench/zembra_window_bench
 	$(BUILD_DIR)/bench/zembra_strength
 
 # The Debian package zembra_1.0.0_<arch>.deb, written to the build directory.

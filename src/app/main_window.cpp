@@ -269,12 +269,22 @@ QLabel* Tf::CowsLabel(std::int32_t k) const { return board_->CowsLabel(k); }
 
 bool Tf::RepeatsAllowed() const { return RepeatsOK->isChecked(); }
 bool Tf::HintsOn() const { return ShowPossibles->isChecked(); }
-void Tf::ClearCandidateList() { Memo2->clear(); }
+void Tf::ClearCandidateList() {
+    pendingCandidateLines_.clear();
+    Memo2->clear();
+}
 void Tf::AddCandidateLine(const std::string& line) {
-    Memo2->appendPlainText(QString::fromStdString(line));
+    pendingCandidateLines_.append(QString::fromStdString(line));
 }
 void Tf::AddStatusLine(const std::string& line) {
+    ShowPendingCandidateLines();
     Memo3->appendPlainText(QString::fromStdString(line));
+}
+
+void Tf::ShowPendingCandidateLines() {
+    if (pendingCandidateLines_.isEmpty()) return;
+    Memo2->appendPlainText(pendingCandidateLines_.join(QLatin1Char('\n')));
+    pendingCandidateLines_.clear();
 }
 
 void Tf::LogProgress(const QString& line) {

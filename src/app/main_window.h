@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QSize>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -155,6 +156,9 @@ private:
     QSize ViewportFor(QSize content) const;
     QSize ContentExtent() const;
 
+    // Puts the candidate lines of the current step into Memo2 at once.
+    void ShowPendingCandidateLines();
+
     void FormCreate();
     void FormResize();
     void FormCloseQuery(bool& canClose);
@@ -170,6 +174,13 @@ private:
     TPatternDlg* patternDlg_ = nullptr;
     TGetHiderOptions* hiderOptions_ = nullptr;
     bool busyCursor_ = false;
+    // The candidate lines of the elimination step under way. QPlainTextEdit
+    // lays out and updates its view at every append, so a thousand lines
+    // appended one by one take some forty times as long as the same lines
+    // appended as one text, which leaves the same lines, view and cursor.
+    // The engine ends every step that lists candidates with its status
+    // line, which puts them into Memo2 (see AddStatusLine).
+    QStringList pendingCandidateLines_;
 };
 
 }  // namespace zembra::ui

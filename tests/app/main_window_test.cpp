@@ -95,6 +95,7 @@ private slots:
     void resizeKeepsPanelsAboveCaption_data();
     void resizeKeepsPanelsAboveCaption();
     void hintsBoxShowsAndHidesHintPanels();
+    void stepsCandidateLinesShowAsAppendedOneByOne();
     void lengthChoiceSetsSpinEdits_data();
     void lengthChoiceSetsSpinEdits();
     void captionOpensWebAddress();
@@ -256,6 +257,48 @@ void TMainWindowTest::hintsBoxShowsAndHidesHintPanels() {
     QVERIFY(!f.Memo3->isVisible());
     QCOMPARE(f.Memo2->toPlainText(), candidates);
     QCOMPARE(f.Memo3->toPlainText(), status);
+}
+
+// An elimination step with hints on leaves Memo2 exactly as appending its
+// lines one by one does: the same lines, view and cursor; the next step
+// replaces them.
+void TMainWindowTest::stepsCandidateLinesShowAsAppendedOneByOne() {
+    Tf& f = *f_;
+    QTest::mouseClick(f.ShowPossibles, Qt::LeftButton);
+    TGameEngine& e = f.Engine();
+    e.ApplyPatternLength(4);
+    e.BuildCandidates(e.TableSize);
+    e.GuessCount = 2;
+    e.Guesses[2] = TGuessRow{1234, 0, 0};
+    e.EliminateCandidates();
+    QApplication::processEvents();
+
+    QPlainTextEdit byLines(f.Memo2->parentWidget());
+    byLines.setGeometry(f.Memo2->geometry());
+    byLines.setFont(f.Memo2->font());
+    byLines.show();
+    for (std::int32_t i = 0, shown = 0; i < e.TableSize && shown < 1000; ++i) {
+        if (e.Candidates[static_cast<std::size_t>(i)].Eligible == 0) continue;
+        byLines.appendPlainText(QString::fromStdString(
+            e.PatternToText(e.Candidates[static_cast<std::size_t>(i)].Digits)));
+        ++shown;
+    }
+    QApplication::processEvents();
+    QCOMPARE(f.Memo2->blockCount(), 1000);
+    QVERIFY(f.Memo2->isVisible());
+    QVERIFY(f.Memo2->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(f.Memo2->toPlainText(), byLines.toPlainText());
+    QCOMPARE(f.Memo2->verticalScrollBar()->maximum(), byLines.verticalScrollBar()->maximum());
+    QCOMPARE(f.Memo2->verticalScrollBar()->value(), byLines.verticalScrollBar()->value());
+    QCOMPARE(f.Memo2->textCursor().position(), byLines.textCursor().position());
+    QCOMPARE(f.Memo3->document()->lastBlock().text(),
+             QStringLiteral("Possibles down from 10000 to 1296"));
+
+    e.GuessCount = 3;
+    e.Guesses[3] = TGuessRow{5566, 2, 0};
+    e.EliminateCandidates();
+    QCOMPARE(f.Memo2->toPlainText().split('\n').size(), e.Remaining);
+    QVERIFY(e.Remaining > 0 && e.Remaining < 1000);
 }
 
 void TMainWindowTest::lengthChoiceSetsSpinEdits_data() {

@@ -154,6 +154,24 @@ TEST_F(EliminationAtFour, HintListStopsAtAThousandInTableOrder) {
     EXPECT_EQ(Host().CandidateLines, firstThousand);
 }
 
+// The window shows the listed lines when the status line comes: it comes
+// once per step, after the last of them, whether the step lists many, a few
+// or none.
+TEST_F(EliminationAtFour, StatusLineComesAfterTheLastCandidateLine) {
+    SetLatestGuess(Engine(), 2, "1234", 0, 0);
+    Engine().EliminateCandidates();
+    EXPECT_EQ(Host().CandidateLinesAtStatus, std::vector<std::size_t>{1000});
+    SetLatestGuess(Engine(), 3, "5678", 0, 4);
+    Engine().ChooseNextGuess();
+    EXPECT_EQ(Host().CandidateLinesAtStatus.back(), Host().CandidateLines.size());
+    EXPECT_GT(Host().CandidateLines.size(), 0u);
+    SetLatestGuess(Engine(), Engine().GuessCount, "5678", 4, 0);
+    Engine().EliminateCandidates();
+    EXPECT_EQ(Host().CandidateLinesAtStatus.size(), 3u);
+    EXPECT_EQ(Host().CandidateLinesAtStatus.back(), 0u);
+    EXPECT_TRUE(Host().CandidateLines.empty());
+}
+
 TEST_F(EliminationAtFour, HintListShowsAFewSurvivorsAll) {
     KeepOnly(Engine(), std::vector<std::string>{"0123", "0124", "0125", "9999"});
     SetLatestGuess(Engine(), 3, "9999", 0, 0);

@@ -21,6 +21,8 @@ public:
 
     std::vector<std::string> CandidateLines;  // Memo2 as it stands
     std::vector<std::string> StatusLines;     // Memo3
+    // The number of candidate lines listed when each status line came.
+    std::vector<std::size_t> CandidateLinesAtStatus;
     std::vector<std::string> Messages;
     std::vector<bool> CursorCalls;
     int CandidateListClears = 0;
@@ -32,7 +34,10 @@ public:
         ++CandidateListClears;
     }
     void AddCandidateLine(const std::string& line) override { CandidateLines.push_back(line); }
-    void AddStatusLine(const std::string& line) override { StatusLines.push_back(line); }
+    void AddStatusLine(const std::string& line) override {
+        StatusLines.push_back(line);
+        CandidateLinesAtStatus.push_back(CandidateLines.size());
+    }
     void SetBusyCursor(bool busy) override { CursorCalls.push_back(busy); }
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
 };

@@ -15,7 +15,9 @@ public:
     // The hint switch: the checked state of ShowPossibles, read afresh at every use.
     virtual bool HintsOn() const = 0;
 
-    // Memo2, the list of remaining candidates.
+    // Memo2, the list of remaining candidates. A step that lists candidates
+    // adds its status line after the last of them, so a host may hold the
+    // lines until then and show them at once.
     virtual void ClearCandidateList() = 0;
     virtual void AddCandidateLine(const std::string& line) = 0;
 
