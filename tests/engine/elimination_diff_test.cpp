@@ -33,6 +33,38 @@ TEST(ScoreCode, MatchesScorePatternOnEveryPairOfThreeDigitPatterns) {
     }
 }
 
+// The weak rule by word encodings keeps exactly what IsConsistent keeps at
+// level 1, for every 3-digit guess and every score of 0 to 3 bulls and cows
+// (impossible pairs included), with and without repeats.
+TEST(WeakRule, KeepsWhatIsConsistentKeepsForEveryThreeDigitGuessAndScore) {
+    for (const bool repeats : {true, false}) {
+        TEngineSetup fast(3, repeats, 1);
+        TEngineSetup plain(3, repeats, 1);
+        plain.Engine.LiteralReference = true;
+        for (std::int32_t g = 0; g < fast.Engine.TableSize; ++g) {
+            for (std::int32_t bulls = 0; bulls <= 3; ++bulls) {
+                for (std::int32_t cows = 0; cows <= 3; ++cows) {
+                    for (TEngineSetup* setup : {&fast, &plain}) {
+                        TGameEngine& e = setup->Engine;
+                        for (TCandidate& entry : e.Candidates) entry.Eligible = 1;
+                        e.GuessCount = 2;
+                        e.Guesses[2] = TGuessRow{g, bulls, cows};
+                        e.EliminateCandidates();
+                    }
+                    ASSERT_EQ(fast.Engine.Remaining, plain.Engine.Remaining)
+                        << TextAt(fast.Engine, g) << " " << bulls << "/" << cows;
+                    for (std::int32_t i = 0; i < fast.Engine.TableSize; ++i) {
+                        ASSERT_EQ(fast.Engine.Candidates[static_cast<std::size_t>(i)].Eligible,
+                                  plain.Engine.Candidates[static_cast<std::size_t>(i)].Eligible)
+                            << TextAt(fast.Engine, g) << " " << bulls << "/" << cows << " "
+                            << TextAt(fast.Engine, i);
+                    }
+                }
+            }
+        }
+    }
+}
+
 struct DiffCase {
     std::int32_t length;
     bool repeats;
@@ -107,13 +139,15 @@ TEST_P(EliminationDiff, ImpossibleScoresLeaveTheSameCandidates) {
     }
 }
 
-// Exact levels only: the weak rule of level 1 has one way, IsConsistent, and
-// both engines would run it alike.
+// The exact rule at levels 0, 2 and 3, the weak rule at level 1.
 INSTANTIATE_TEST_SUITE_P(LengthsRulesLevels, EliminationDiff,
                          ::testing::Values(DiffCase{3, true, 2}, DiffCase{3, false, 0},
                                            DiffCase{4, true, 3}, DiffCase{4, false, 2},
                                            DiffCase{5, true, 2}, DiffCase{5, false, 3},
-                                           DiffCase{6, true, 2}, DiffCase{6, false, 0}),
+                                           DiffCase{6, true, 2}, DiffCase{6, false, 0},
+                                           DiffCase{3, true, 1}, DiffCase{4, true, 1},
+                                           DiffCase{4, false, 1}, DiffCase{5, true, 1},
+                                           DiffCase{6, true, 1}, DiffCase{6, false, 1}),
                          [](const auto& info) {
                              return "Length" + std::to_string(info.param.length) +
                                     (info.param.repeats ? "Repeats" : "Distinct") + "Level" +

@@ -76,12 +76,49 @@ private:
     std::int64_t common_;
 };
 
-// Calls visit(rule) with the exact rule of the pattern length.
+// The weak rule of level 1 by the same encodings: at most B digits in place
+// and at least B + C common digits, exactly B + C when that is 0 (no digit
+// of the guess may occur) or when the guess is one digit repeated (the
+// candidate holds it exactly B + C times, which is then its common count).
+template <int Length>
+class TWeakRule {
+public:
+    explicit TWeakRule(const TPattern& guess, const TGuessRow& row)
+        : guess_(EncodeScore<Length>(guess)),
+          mismatches_(std::int64_t{Length} - row.Bulls),
+          common_(std::int64_t{row.Bulls} + row.Cows),
+          exactCommon_(common_ == 0 || std::all_of(guess.begin(), guess.begin() + Length,
+                                                   [&](std::uint8_t d) { return d == guess[0]; })) {
+    }
+
+    bool Keeps(const TPattern& candidate) const {
+        const TScoreCode code = EncodeScore<Length>(candidate);
+        const std::int64_t common = CommonDigits(code.Counts, guess_.Counts);
+        const unsigned placed = Mismatches(code.Digits, guess_.Digits) >= mismatches_;
+        const unsigned shared = exactCommon_ ? common == common_ : common >= common_;
+        return (placed & shared) != 0;
+    }
+
+private:
+    TScoreCode guess_;
+    std::int64_t mismatches_;
+    std::int64_t common_;
+    bool exactCommon_;
+};
+
+// Calls visit(rule) with the rule of the level (the weak one at level 1, the
+// exact one at the others) for the pattern length.
 template <typename Visit>
-void WithExactRule(std::int32_t length, const TPattern& guess, const TGuessRow& row,
-                   Visit&& visit) {
-    WithPatternLength(
-        length, [&](auto constant) { visit(TExactRule<decltype(constant)::value>(guess, row)); });
+void WithWordRule(bool weak, std::int32_t length, const TPattern& guess, const TGuessRow& row,
+                  Visit&& visit) {
+    WithPatternLength(length, [&](auto constant) {
+        constexpr int Length = decltype(constant)::value;
+        if (weak) {
+            visit(TWeakRule<Length>(guess, row));
+        } else {
+            visit(TExactRule<Length>(guess, row));
+        }
+    });
 }
 
 }  // namespace
@@ -162,11 +199,11 @@ void TGameEngine::EliminateCandidates() {
         const std::int32_t ownStruck = own.Eligible != 0 ? 1 : 0;
         own.Eligible = 0;
         std::int32_t before = 0;
-        if (IQLevel == 1 || LiteralReference) {
+        if (LiteralReference) {
             before = SweepTable(hints, [&](std::int32_t i) { return Consistent(latest, i); });
         } else {
             const TPattern& guess = own.Digits;
-            WithExactRule(PatternLength, guess, latest, [&](const auto& rule) {
+            WithWordRule(IQLevel == 1, PatternLength, guess, latest, [&](const auto& rule) {
                 before = SweepTable(hints, [&](std::int32_t i) {
                     return rule.Keeps(Candidates[static_cast<std::size_t>(i)].Digits);
                 });
