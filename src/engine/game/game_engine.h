@@ -59,7 +59,8 @@ public:
     // By default the processors the process may run on.
     std::int32_t WorkerThreads = UsableCores();
     // The plain rules, for measurements and cross-checks: the elimination
-    // scores every entry with ScorePattern and the strongest level uses
+    // tests every entry with IsConsistent (ScorePattern at the exact levels,
+    // the weak rule's steps at level 1) and the strongest level uses
     // MinimaxChoice. Both ways give the same candidates and the same guesses.
     bool LiteralReference = false;
 
