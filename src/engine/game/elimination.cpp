@@ -87,23 +87,26 @@ public:
         : guess_(EncodeScore<Length>(guess)),
           mismatches_(std::int64_t{Length} - row.Bulls),
           common_(std::int64_t{row.Bulls} + row.Cows),
-          exactCommon_(common_ == 0 || std::all_of(guess.begin(), guess.begin() + Length,
-                                                   [&](std::uint8_t d) { return d == guess[0]; })) {
-    }
+          mostCommon_(common_ == 0 || std::all_of(guess.begin(), guess.begin() + Length,
+                                                  [&](std::uint8_t d) { return d == guess[0]; })
+                          ? common_
+                          : std::int64_t{Length}) {}
 
     bool Keeps(const TPattern& candidate) const {
         const TScoreCode code = EncodeScore<Length>(candidate);
         const std::int64_t common = CommonDigits(code.Counts, guess_.Counts);
+        // All three tests are always made: no branch on any of them.
         const unsigned placed = Mismatches(code.Digits, guess_.Digits) >= mismatches_;
-        const unsigned shared = exactCommon_ ? common == common_ : common >= common_;
-        return (placed & shared) != 0;
+        const unsigned enough = common >= common_;
+        const unsigned notTooMany = common <= mostCommon_;
+        return (placed & enough & notTooMany) != 0;
     }
 
 private:
     TScoreCode guess_;
     std::int64_t mismatches_;
     std::int64_t common_;
-    bool exactCommon_;
+    std::int64_t mostCommon_;  // common_ where the rule is exact, else any count
 };
 
 // Calls visit(rule) with the rule of the level (the weak one at level 1, the
