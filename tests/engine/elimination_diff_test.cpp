@@ -10,6 +10,7 @@
 
 #include "fake_host.h"
 #include "game/score_code.h"
+#include "simd/vector_lanes.h"
 
 namespace zembra::test {
 namespace {
@@ -107,11 +108,24 @@ protected:
         EXPECT_EQ(fast_.Host.StatusLines, plain_.Host.StatusLines);
     }
 
+    void PlayTrueScores();
+
     TEngineSetup fast_;
     TEngineSetup plain_;
 };
 
-TEST_P(EliminationDiff, TrueScoresLeaveTheSameCandidates) {
+// Games of true scores: every step of each against the plain rule.
+TEST_P(EliminationDiff, TrueScoresLeaveTheSameCandidates) { PlayTrueScores(); }
+
+// The same on the portable vector unit, which a processor with AVX2 would
+// otherwise never run.
+TEST_P(EliminationDiff, TrueScoresLeaveTheSameCandidatesOnThePortableUnit) {
+    UsePortableVectorUnit(true);
+    PlayTrueScores();
+    UsePortableVectorUnit(false);
+}
+
+void EliminationDiff::PlayTrueScores() {
     std::mt19937 random(GetParam().length * 10 + GetParam().level);
     std::uniform_int_distribution<std::int32_t> pick(0, fast_.Engine.TableSize - 1);
     for (int game = 0; game < 3; ++game) {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "game/elimination_pass.h"
+#include "game/entry_words.h"
 #include "game/game_engine.h"
 #include "game/pattern_length.h"
 #include "game/score_code.h"
@@ -80,6 +82,14 @@ private:
 // and at least B + C common digits, exactly B + C when that is 0 (no digit
 // of the guess may occur) or when the guess is one digit repeated (the
 // candidate holds it exactly B + C times, which is then its common count).
+// The most common digits the weak rule keeps: B + C where it is exact, else
+// any count.
+std::int64_t WeakMostCommon(const TPattern& guess, std::int32_t length, std::int64_t common) {
+    const bool oneDigit = std::all_of(guess.begin(), guess.begin() + length,
+                                      [&](std::uint8_t d) { return d == guess[0]; });
+    return common == 0 || oneDigit ? common : std::int64_t{length};
+}
+
 template <int Length>
 class TWeakRule {
 public:
@@ -87,10 +97,7 @@ public:
         : guess_(EncodeScore<Length>(guess)),
           mismatches_(std::int64_t{Length} - row.Bulls),
           common_(std::int64_t{row.Bulls} + row.Cows),
-          mostCommon_(common_ == 0 || std::all_of(guess.begin(), guess.begin() + Length,
-                                                  [&](std::uint8_t d) { return d == guess[0]; })
-                          ? common_
-                          : std::int64_t{Length}) {}
+          mostCommon_(WeakMostCommon(guess, Length, common_)) {}
 
     bool Keeps(const TPattern& candidate) const {
         const TScoreCode code = EncodeScore<Length>(candidate);
@@ -172,6 +179,48 @@ std::int32_t TGameEngine::SweepTable(bool hints, Keeps&& keeps) {
     return before;
 }
 
+// The pass of SweepTable on the vector unit, then the word rule over the few
+// entries behind its last step, then the hint lines: the first survivors in
+// table order, which are the lines the plain pass lists as it goes, since
+// the pass decides each entry on its own.
+std::int32_t TGameEngine::FastSweep(const TGuessRow& latest, bool hints) {
+    const TPattern& guess = Candidates[static_cast<std::size_t>(latest.CandidateIndex)].Digits;
+    const bool weak = IQLevel == 1;
+    const std::int64_t common = std::int64_t{latest.Bulls} + latest.Cows;
+    const auto clamp = [](std::int64_t n) {
+        return static_cast<std::int32_t>(std::min<std::int64_t>(n, 255));
+    };
+    TPassRule rule;
+    rule.Guess = guess;
+    rule.Length = PatternLength;
+    rule.Bulls = weak ? 0 : latest.Bulls;
+    rule.MostBulls = latest.Bulls;
+    rule.Common = clamp(common);
+    rule.MostCommon = clamp(weak ? WeakMostCommon(guess, PatternLength, common) : common);
+    const TPassResult pass = ApplyRuleToTable(Candidates.data(), TableSize, rule);
+    std::int32_t before = pass.Before;
+    std::int32_t kept = pass.Kept;
+    WithWordRule(weak, PatternLength, guess, latest, [&](const auto& word) {
+        for (std::int32_t i = pass.Reached; i < TableSize; ++i) {
+            TCandidate& entry = Candidates[static_cast<std::size_t>(i)];
+            if (entry.Eligible == 0) continue;
+            const bool stays = word.Keeps(entry.Digits);
+            entry.Eligible = stays ? 1 : 0;
+            kept += stays ? 1 : 0;
+            ++before;
+        }
+    });
+    Remaining = kept;
+    if (hints) {
+        std::int32_t shown = 0;
+        ForEachEligible(Candidates.data(), TableSize, [&](std::int32_t i) {
+            host_.AddCandidateLine(PatternToText(Candidates[static_cast<std::size_t>(i)].Digits));
+            return ++shown < HintLineLimit;
+        });
+    }
+    return before;
+}
+
 // The eligible entries of the table.
 std::int32_t TGameEngine::CountEligible() const {
     std::int32_t count = 0;
@@ -205,12 +254,7 @@ void TGameEngine::EliminateCandidates() {
         if (LiteralReference) {
             before = SweepTable(hints, [&](std::int32_t i) { return Consistent(latest, i); });
         } else {
-            const TPattern& guess = own.Digits;
-            WithWordRule(IQLevel == 1, PatternLength, guess, latest, [&](const auto& rule) {
-                before = SweepTable(hints, [&](std::int32_t i) {
-                    return rule.Keeps(Candidates[static_cast<std::size_t>(i)].Digits);
-                });
-            });
+            before = FastSweep(latest, hints);
         }
         PrevRemaining = before + ownStruck;
     } else {

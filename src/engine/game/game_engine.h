@@ -187,6 +187,9 @@ private:
     void ChooseAfterElimination();
     template <typename Keeps>
     std::int32_t SweepTable(bool hints, Keeps&& keeps);
+    // SweepTable's result and effects for the latest guess by the level's
+    // rule, on the vector unit.
+    std::int32_t FastSweep(const TGuessRow& latest, bool hints);
     std::int32_t CountEligible() const;
     std::string NoEligibleMessage() const;
     // IsConsistent without its checks, for the elimination's sweep.
