@@ -109,6 +109,9 @@ TEST(MemoryShortage, LengthChangeKeepsTheOldLength) {
     EXPECT_EQ(e.Candidates.size(), 1'000'000u);
 }
 
+// A table with room for the build is written where it is: only the opening
+// list of level 3 allocates, and a build that allocates nothing cannot run
+// short.
 TEST(MemoryShortage, TableBuildKeepsTheOldTable) {
     for (const bool repeats : {true, false}) {
         for (const std::int32_t level : {1, 3}) {
@@ -120,9 +123,33 @@ TEST(MemoryShortage, TableBuildKeepsTheOldTable) {
             setup.Host.Repeats = repeats;
             e.IQLevel = level;
             if (!repeats) e.CandidateCount = 30240;
-            EXPECT_GE(FailEachAllocation(e, [&] { e.BuildCandidates(e.TableSize); }), 1);
+            const int allocations = FailEachAllocation(e, [&] { e.BuildCandidates(e.TableSize); });
+            if (level == 3) {
+                EXPECT_GE(allocations, 1);
+            } else {
+                EXPECT_EQ(allocations, 0);
+            }
             EXPECT_EQ(e.TableSize, repeats ? 100000 : 30240);
         }
+    }
+}
+
+// A table without room for the build gets a new one aside, which a shortage
+// of memory leaves unmade, with the old table in place.
+TEST(MemoryShortage, TableBuildWithoutRoomKeepsTheOldTable) {
+    for (const std::int32_t level : {1, 3}) {
+        SCOPED_TRACE(::testing::Message() << "level " << level);
+        TEngineSetup setup(5, false, 2);
+        TGameEngine& e = setup.Engine;
+        e.Candidates.shrink_to_fit();
+        SetLatestGuess(e, 1, "01234", 1, 1);
+        e.EliminateCandidates();
+        setup.Host.Repeats = true;
+        e.IQLevel = level;
+        e.CandidateCount = 100000;
+        EXPECT_GE(FailEachAllocation(e, [&] { e.BuildCandidates(e.TableSize); }), 1);
+        EXPECT_EQ(e.TableSize, 100000);
+        EXPECT_EQ(TextAt(e, 99999), "99999");
     }
 }
 

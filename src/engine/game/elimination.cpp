@@ -223,11 +223,7 @@ std::int32_t TGameEngine::FastSweep(const TGuessRow& latest, bool hints) {
 
 // The eligible entries of the table.
 std::int32_t TGameEngine::CountEligible() const {
-    std::int32_t count = 0;
-    for (std::int32_t i = 0; i < TableSize; ++i) {
-        count += Candidates[static_cast<std::size_t>(i)].Eligible != 0 ? 1 : 0;
-    }
-    return count;
+    return zembra::CountEligible(Candidates.data(), TableSize);
 }
 
 // Applies the latest guess, Guesses[GuessCount]. The hint switch is read once

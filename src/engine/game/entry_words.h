@@ -49,7 +49,43 @@ constexpr std::uint64_t FlagMask(std::size_t word) {
     return mask;
 }
 
+// The flags of a block fall on eight different bytes of the seven words, so
+// that the words' flag bytes together make one word of eight flags.
+constexpr bool FlagsOnDistinctBytes() {
+    std::uint64_t seen = 0;
+    for (std::size_t word = 0; word < BlockWords; ++word) {
+        if ((seen & FlagMask(word)) != 0) return false;
+        seen |= FlagMask(word);
+    }
+    return seen == ~std::uint64_t{0};
+}
+static_assert(FlagsOnDistinctBytes());
+
 }  // namespace entry_words_detail
+
+// The entries below `size` whose Eligible is not 0: seven words and one
+// byte count per eight entries.
+inline std::int32_t CountEligible(const TCandidate* table, std::int32_t size) {
+    using namespace entry_words_detail;
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(table);
+    const auto block = static_cast<std::int32_t>(BlockEntries);
+    std::int32_t count = 0;
+    std::int32_t i = 0;
+    for (; i + block <= size; i += block) {
+        std::uint64_t words[BlockWords];
+        std::memcpy(words, bytes + static_cast<std::size_t>(i) * EntryBytes, sizeof words);
+        std::uint64_t flags = 0;
+        for (std::size_t w = 0; w < BlockWords; ++w) flags |= words[w] & FlagMask(w);
+        // The top bit of each byte that is not 0, then each such bit to its
+        // byte's bottom and the bytes summed by a multiplication (a bit count
+        // is a library call on the baseline instruction set).
+        const std::uint64_t nonzero = (((flags & Low7) + Low7) | flags) & ~Low7;
+        count += static_cast<std::int32_t>(((nonzero >> 7) * 0x0101010101010101ULL) >> 56);
+    }
+    for (; i < size; ++i) count += table[i].Eligible != 0 ? 1 : 0;
+    return count;
+}
 
 // Calls visit(i) for each entry i below `size` whose Eligible is not 0, in
 // table order, until visit returns false. Eight entries whose flags are all

@@ -108,14 +108,15 @@ void TGameEngine::ChooseNextGuess() {
     // kept aside first, so that a shortage of memory (std::bad_alloc) there
     // gives the table back as it was.
     const bool choiceNeedsMemory = IQLevel == 3 && GuessCount >= 2;
-    std::vector<bool> eligibleBefore;
+    // The eligible entries by index: after the first steps of a game they
+    // are few, and found eight at a time.
+    std::vector<std::int32_t> eligibleBefore;
     std::vector<std::int32_t> listBefore;
     if (choiceNeedsMemory) {
-        eligibleBefore.resize(static_cast<std::size_t>(TableSize));
-        for (std::int32_t i = 0; i < TableSize; ++i) {
-            eligibleBefore[static_cast<std::size_t>(i)] =
-                Candidates[static_cast<std::size_t>(i)].Eligible != 0;
-        }
+        ForEachEligible(Candidates.data(), TableSize, [&](std::int32_t i) {
+            eligibleBefore.push_back(i);
+            return true;
+        });
         listBefore = EligibleList;
     }
     const std::int32_t remainingBefore = Remaining;
@@ -125,8 +126,10 @@ void TGameEngine::ChooseNextGuess() {
     } catch (const std::bad_alloc&) {
         if (choiceNeedsMemory) {
             for (std::int32_t i = 0; i < TableSize; ++i) {
-                Candidates[static_cast<std::size_t>(i)].Eligible =
-                    eligibleBefore[static_cast<std::size_t>(i)] ? 1 : 0;
+                Candidates[static_cast<std::size_t>(i)].Eligible = 0;
+            }
+            for (const std::int32_t i : eligibleBefore) {
+                Candidates[static_cast<std::size_t>(i)].Eligible = 1;
             }
             EligibleList.swap(listBefore);
             Remaining = remainingBefore;
