@@ -96,9 +96,15 @@ void TGameEngine::ApplyPatternLength(std::int32_t n) {
     for (std::int32_t i = 0; i < n; ++i) count *= 10;
     // The content is rebuilt at the next Start; until then it is not read.
     // The table of the new size is made before any field changes, so a
-    // shortage of memory (std::bad_alloc) leaves the old length in force.
-    if (static_cast<std::size_t>(count) != Candidates.size()) {
-        std::vector<TCandidate> table(static_cast<std::size_t>(count));
+    // shortage of memory (std::bad_alloc) leaves the old length in force;
+    // a table with room for it is resized where it is, which allocates
+    // nothing (a table without repeats, trimmed at its build, is resized
+    // back at every Start).
+    const auto entries = static_cast<std::size_t>(count);
+    if (entries <= Candidates.capacity()) {
+        Candidates.resize(entries);
+    } else {
+        std::vector<TCandidate> table(entries);
         Candidates.swap(table);
     }
     PatternLength = n;
