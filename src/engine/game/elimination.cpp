@@ -232,10 +232,13 @@ std::int32_t TGameEngine::CountEligible() const {
 // them cannot size the work list wrongly.
 void TGameEngine::EliminateCandidates() {
     RequireLatestGuess("EliminateCandidates", BoardRowCount);
-    // The work list is sized for the entries eligible now before any flag
+    // The work list is given room for the whole table before any flag
     // changes, so that a shortage of memory (std::bad_alloc) leaves the
-    // table as it was; its resize below then needs no memory.
-    EligibleList.reserve(static_cast<std::size_t>(CountEligible()));
+    // table as it was; its resize below then needs no memory. Room for the
+    // whole table rather than for the entries eligible now spares a count
+    // over the table at every step, and costs nothing more: the second
+    // guess of a game, with every entry eligible, needs that room anyway.
+    EligibleList.reserve(static_cast<std::size_t>(TableSize));
     const bool hints = host_.HintsOn();
     host_.ClearCandidateList();
     // Every scored guess narrows the candidates, the first of a game included,
