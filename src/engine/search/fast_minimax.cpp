@@ -99,10 +99,10 @@ private:
     void ChooseGuesses() {
         std::int32_t threads = threads_;
         if (bySymmetry_) {
-            if (const auto symmetry = FindListSymmetry(table_, eligible_)) {
-                guesses_ = ClassLeaders(table_, eligible_, *symmetry);
-                // The caller counted threads for every guess of the list;
-                // only the leaders are scored.
+            guesses_ = SymmetryLeaders(table_, eligible_);
+            // The caller counted threads for every guess of the list; only
+            // the leaders are scored.
+            if (!guesses_.empty()) {
                 threads = std::min(
                     threads, MinimaxThreadsForPairs(guesses_.size() * eligible_.size(), threads));
             }
