@@ -1,6 +1,9 @@
 #include "search/candidate_planes.h"
 
 #include <numeric>
+#include <utility>
+
+#include "game/pattern_length.h"
 
 namespace zembra {
 
@@ -18,6 +21,44 @@ std::size_t SpreadStep(std::size_t n) {
 
 }  // namespace
 
+namespace {
+
+// The inverse of `step` modulo n (step prime to n).
+std::size_t InverseModulo(std::size_t step, std::size_t n) {
+    std::int64_t r0 = static_cast<std::int64_t>(n), r1 = static_cast<std::int64_t>(step);
+    std::int64_t t0 = 0, t1 = 1;
+    while (r1 != 0) {
+        const std::int64_t q = r0 / r1;
+        r0 = std::exchange(r1, r0 - q * r1);
+        t0 = std::exchange(t1, t0 - q * t1);
+    }
+    const auto m = static_cast<std::int64_t>(n);
+    return static_cast<std::size_t>(((t0 % m) + m) % m);
+}
+
+// One pass over the planes for the length, in plane order, so that every
+// plane is written in sequence: position `at` holds list entry
+// at * inverse modulo the count (entry k at k * step).
+template <int Length>
+void LayOut(TTableView table, std::span<const std::int32_t> list, std::size_t inverse,
+            std::size_t padded, std::uint8_t* planes) {
+    const std::size_t count = list.size();
+    std::uint8_t* counts = planes + static_cast<std::size_t>(Length) * padded;
+    std::size_t k = 0;
+    for (std::size_t at = 0; at < count; ++at) {
+        const TPattern& digits = table.Digits(list[k]);
+        for (int slot = 0; slot < Length; ++slot) {
+            const std::uint8_t digit = digits[static_cast<std::size_t>(slot)];
+            planes[static_cast<std::size_t>(slot) * padded + at] = digit;
+            if (digit < DigitValues) ++counts[digit * padded + at];
+        }
+        k += inverse;
+        if (k >= count) k -= count;
+    }
+}
+
+}  // namespace
+
 TCandidatePlanes::TCandidatePlanes(TTableView table, std::span<const std::int32_t> list)
     : length_(table.Length),
       count_(list.size()),
@@ -27,18 +68,12 @@ TCandidatePlanes::TCandidatePlanes(TTableView table, std::span<const std::int32_
         std::uint8_t* plane = &planes_[static_cast<std::size_t>(slot) * padded_];
         std::fill(plane + count_, plane + padded_, PaddingDigit);
     }
-    const std::size_t step = SpreadStep(count_);
-    for (std::size_t k = 0; k < count_; ++k) {
-        const std::size_t at =
-            static_cast<std::size_t>((static_cast<std::uint64_t>(k) * step) % count_);
-        const TPattern& digits = table.Digits(list[k]);
-        for (int slot = 0; slot < length_; ++slot) {
-            const std::uint8_t digit = digits[static_cast<std::size_t>(slot)];
-            planes_[static_cast<std::size_t>(slot) * padded_ + at] = digit;
-            if (digit < DigitValues)
-                ++planes_[(static_cast<std::size_t>(length_) + digit) * padded_ + at];
-        }
-    }
+    if (count_ == 0) return;
+    // Entry k goes to k * step modulo the count.
+    const std::size_t inverse = InverseModulo(SpreadStep(count_) % count_, count_);
+    WithPatternLength(length_, [&](auto length) {
+        LayOut<decltype(length)::value>(table, list, inverse, padded_, planes_.data());
+    });
 }
 
 }  // namespace zembra
