@@ -125,7 +125,9 @@ void RunMinimax(benchmark::State& state, std::int32_t length, bool repeats,
     const std::vector<std::int32_t> list = EligibleIndices(engine);
     std::string key = std::to_string(length) + (repeats ? "r" : "d");
     for (const TScoredGuess& g : guesses) {
-        key += " " + std::string(g.Text) + std::to_string(g.Bulls) + std::to_string(g.Cows);
+        key += ' ';
+        key += g.Text;
+        key += std::to_string(g.Bulls * 10 + g.Cows);
     }
     RunList(state, engine, list, key);
 }

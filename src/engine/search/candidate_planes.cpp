@@ -1,9 +1,12 @@
 #include "search/candidate_planes.h"
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 #include <utility>
 
 #include "game/pattern_length.h"
+#include "simd/vector_lanes.h"
 
 namespace zembra {
 
@@ -36,44 +39,63 @@ std::size_t InverseModulo(std::size_t step, std::size_t n) {
     return static_cast<std::size_t>(((t0 % m) + m) % m);
 }
 
-// One pass over the planes for the length, in plane order, so that every
-// plane is written in sequence: position `at` holds list entry
-// at * inverse modulo the count (entry k at k * step).
-template <int Length>
-void LayOut(TTableView table, std::span<const std::int32_t> list, std::size_t inverse,
-            std::size_t padded, std::uint8_t* planes) {
-    const std::size_t count = list.size();
-    std::uint8_t* counts = planes + static_cast<std::size_t>(Length) * padded;
+// The digit planes for the length, in plane order, so that every plane is
+// written in sequence: position `at` holds list entry at * inverse modulo
+// the count (entry k at k * step). `digitOf(k, slot)` reads the entries.
+template <int Length, typename DigitOf>
+void LayOutDigits(std::size_t count, std::size_t inverse, std::size_t padded, std::uint8_t* planes,
+                  DigitOf&& digitOf) {
     std::size_t k = 0;
     for (std::size_t at = 0; at < count; ++at) {
-        const TPattern& digits = table.Digits(list[k]);
-        for (int slot = 0; slot < Length; ++slot) {
-            const std::uint8_t digit = digits[static_cast<std::size_t>(slot)];
-            planes[static_cast<std::size_t>(slot) * padded + at] = digit;
-            if (digit < DigitValues) ++counts[digit * padded + at];
-        }
+        for (int slot = 0; slot < Length; ++slot)
+            planes[static_cast<std::size_t>(slot) * padded + at] = digitOf(k, slot);
         k += inverse;
         if (k >= count) k -= count;
     }
 }
 
+#define ZEMBRA_VECTOR_KERNEL "search/count_planes_code.inc"
+#include "simd/each_vector_unit.inc"
+
 }  // namespace
 
-TCandidatePlanes::TCandidatePlanes(TTableView table, std::span<const std::int32_t> list)
-    : length_(table.Length),
-      count_(list.size()),
-      padded_((list.size() + PlaneBlock - 1) / PlaneBlock * PlaneBlock),
-      planes_((static_cast<std::size_t>(table.Length) + DigitValues) * padded_, 0) {
+TCandidatePlanes::TCandidatePlanes(std::int32_t length, std::size_t count)
+    : length_(length),
+      count_(count),
+      padded_((count + PlaneBlock - 1) / PlaneBlock * PlaneBlock),
+      planes_((static_cast<std::size_t>(length) + DigitValues) * padded_) {
     for (int slot = 0; slot < length_; ++slot) {
         std::uint8_t* plane = &planes_[static_cast<std::size_t>(slot) * padded_];
         std::fill(plane + count_, plane + padded_, PaddingDigit);
     }
-    if (count_ == 0) return;
-    // Entry k goes to k * step modulo the count.
-    const std::size_t inverse = InverseModulo(SpreadStep(count_) % count_, count_);
+}
+
+std::size_t TCandidatePlanes::Inverse() const {
+    return count_ == 0 ? 0 : InverseModulo(SpreadStep(count_) % count_, count_);
+}
+
+TCandidatePlanes::TCandidatePlanes(TTableView table, std::span<const std::int32_t> list)
+    : TCandidatePlanes(table.Length, list.size()) {
     WithPatternLength(length_, [&](auto length) {
-        LayOut<decltype(length)::value>(table, list, inverse, padded_, planes_.data());
+        LayOutDigits<decltype(length)::value>(
+            count_, Inverse(), padded_, planes_.data(), [&](std::size_t k, int slot) {
+                return table.Digits(list[k])[static_cast<std::size_t>(slot)];
+            });
     });
+    ZEMBRA_VECTOR_CALL(CountDigits, length_, planes_.data(), padded_);
+}
+
+TCandidatePlanes::TCandidatePlanes(const TListPatterns& patterns)
+    : TCandidatePlanes(patterns.Length(), patterns.Size()) {
+    WithPatternLength(length_, [&](auto length) {
+        constexpr int Length = decltype(length)::value;
+        std::array<const std::uint8_t*, Length> slots;
+        for (int i = 0; i < Length; ++i) slots[static_cast<std::size_t>(i)] = patterns.Slot(i);
+        LayOutDigits<Length>(
+            count_, Inverse(), padded_, planes_.data(),
+            [&](std::size_t k, int slot) { return slots[static_cast<std::size_t>(slot)][k]; });
+    });
+    ZEMBRA_VECTOR_CALL(CountDigits, length_, planes_.data(), padded_);
 }
 
 }  // namespace zembra

@@ -48,6 +48,7 @@ public:
           eligible_(eligible),
           threads_(threads),
           bySymmetry_(bySymmetry),
+          patterns_(table, eligible),
           // No counter exceeds the list's size.
           best_(static_cast<std::uint32_t>(eligible.size()) + 1) {
         ChooseGuesses();
@@ -59,7 +60,11 @@ public:
     void Run(std::int32_t thread) {
         if (!planesTaken_.exchange(true, std::memory_order_relaxed)) {
             try {
-                planes_.emplace(table_, eligible_);
+                if (patterns_.InTableOrder()) {
+                    planes_.emplace(patterns_);
+                } else {
+                    planes_.emplace(table_, eligible_);
+                }
             } catch (...) {
                 failed_.store(true, std::memory_order_relaxed);
                 Finished();
@@ -91,7 +96,7 @@ private:
     void ChooseGuesses() {
         std::int32_t threads = threads_;
         if (bySymmetry_) {
-            guesses_ = SymmetryLeaders(table_, eligible_);
+            guesses_ = SymmetryLeaders(patterns_);
             // The caller counted threads for every guess of the list; only
             // the leaders are scored.
             if (!guesses_.empty()) {
@@ -127,6 +132,9 @@ private:
     std::span<const std::int32_t> eligible_;
     const std::int32_t threads_;
     const bool bySymmetry_;
+    // The list read once from the table, for the symmetry search and the
+    // planes.
+    const TListPatterns patterns_;
 
     // Written before any thread runs.
     std::vector<std::uint32_t> guesses_;

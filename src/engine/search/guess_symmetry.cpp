@@ -28,65 +28,6 @@ using TDigitMap = std::array<std::uint8_t, DigitValues>;
 // Maps generated for the choice of guesses at most.
 constexpr std::size_t MostMaps = 5040;
 
-// Weights of each source slot's digits in the numeric value of a map's
-// image: the image of a pattern has the value sum over the slots s of
-// weights[s][digit in slot s].
-using TSlotWeights = std::array<std::array<std::uint32_t, 16>, MaxPatternLength>;
-
-// Entries tested between two looks for a miss.
-constexpr std::size_t TestChunk = 256;
-
-template <int Length>
-bool AllPresent(const TListPatterns& patterns, const TSlotWeights& weights,
-                const std::uint64_t* present) {
-    std::array<const std::uint8_t*, Length> slots;
-    for (int i = 0; i < Length; ++i) slots[static_cast<std::size_t>(i)] = patterns.Slot(i);
-    const std::size_t count = patterns.Size();
-    for (std::size_t first = 0; first < count; first += TestChunk) {
-        const std::size_t last = std::min(count, first + TestChunk);
-        std::uint64_t missing = 0;
-        for (std::size_t k = first; k < last; ++k) {
-            std::uint32_t value = 0;
-            for (int i = 0; i < Length; ++i) value += weights[i][slots[i][k]];
-            missing |= ~(present[value / 64] >> (value % 64));
-        }
-        if ((missing & 1) != 0) return false;
-    }
-    return true;
-}
-
-// One pass over the list: the planes, the slot counts, the order and the
-// membership bits.
-template <int Length>
-bool LayOut(TTableView table, std::span<const std::int32_t> eligible, std::uint8_t* planes,
-            std::size_t padded, std::array<std::array<std::uint32_t, 16>, MaxPatternLength>& counts,
-            std::vector<std::uint64_t>& present) {
-    std::uint32_t values = 1;
-    for (int i = 0; i < Length; ++i) values *= DigitValues;
-    present.assign((values + 63) / 64, 0);
-    std::uint32_t previous = 0;
-    bool ordered = true;
-    for (std::size_t k = 0; k < eligible.size(); ++k) {
-        const TPattern& digits = table.Digits(eligible[k]);
-        std::uint32_t value = 0;
-        std::uint8_t highest = 0;
-        for (int i = 0; i < Length; ++i) {
-            const std::uint8_t d = digits[static_cast<std::size_t>(i)];
-            highest = std::max(highest, d);
-            value = value * DigitValues + d;
-            planes[static_cast<std::size_t>(i) * padded + k] = d;
-            ++counts[static_cast<std::size_t>(i)][d & 15];
-        }
-        if (highest >= DigitValues || (k > 0 && value <= previous)) {
-            ordered = false;
-            break;
-        }
-        previous = value;
-        present[value / 64] |= std::uint64_t{1} << (value % 64);
-    }
-    return ordered;
-}
-
 TDigitMap IdentityDigits() {
     TDigitMap map{};
     for (int d = 0; d < DigitValues; ++d)
@@ -265,10 +206,10 @@ bool SortDigitClasses(const TListPatterns& set, TListSymmetry& symmetry) {
 
 // The slot classes: only slots that hold every digit equally often may be
 // exchanged.
-void SortSlotClasses(const TListPatterns& set, TListSymmetry& symmetry) {
+void SortSlotClasses(const TListPatterns& set, int length, TListSymmetry& symmetry) {
     const TSlotCounts& inSlot = set.InSlot();
     SortIntoClasses(
-        std::span(symmetry.SlotClass).first(static_cast<std::size_t>(set.Length())),
+        std::span(symmetry.SlotClass).first(static_cast<std::size_t>(length)),
         [&](int i, int j) {
             return inSlot[static_cast<std::size_t>(i)] == inSlot[static_cast<std::size_t>(j)];
         },
@@ -374,51 +315,15 @@ void AddJointExchanges(const TListPatterns& set, const TListSymmetry& symmetry,
 
 }  // namespace
 
-TListPatterns::TListPatterns(TTableView table, std::span<const std::int32_t> eligible)
-    : length_(table.Length),
-      count_(eligible.size()),
-      padded_((eligible.size() + LaneCount - 1) / LaneCount * LaneCount) {
-    if (length_ < MinPatternLength || length_ > MaxPatternLength) return;
-    planes_.assign(static_cast<std::size_t>(length_) * padded_, 0xFF);
-    std::array<std::array<std::uint32_t, 16>, MaxPatternLength> counts{};
-    ordered_ = WithPatternLength(length_, [&](auto length) {
-        return LayOut<decltype(length)::value>(table, eligible, planes_.data(), padded_, counts,
-                                               present_);
-    });
-    for (int i = 0; i < length_; ++i) {
-        std::copy_n(counts[static_cast<std::size_t>(i)].begin(), DigitValues,
-                    inSlot_[static_cast<std::size_t>(i)].begin());
-    }
-}
-
-TPattern TListPatterns::At(std::size_t k) const {
-    TPattern digits{};
-    for (int i = 0; i < length_; ++i) digits[static_cast<std::size_t>(i)] = Slot(i)[k];
-    return digits;
-}
-
-bool TListPatterns::MapsOntoItself(const TPatternMap& map) const {
-    TSlotWeights weights{};
-    std::uint32_t weight = 1;
-    for (int i = length_ - 1; i >= 0; --i) {
-        const std::uint8_t source = map.SlotOrder[static_cast<std::size_t>(i)];
-        for (int d = 0; d < DigitValues; ++d)
-            weights[source][static_cast<std::size_t>(d)] =
-                map.DigitMap[static_cast<std::size_t>(d)] * weight;
-        weight *= DigitValues;
-    }
-    return WithPatternLength(length_, [&](auto length) {
-        return AllPresent<decltype(length)::value>(*this, weights, present_.data());
-    });
-}
-
 std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set) {
     if (set.Size() < SmallestExaminedList || !set.InTableOrder()) return std::nullopt;
     const int length = set.Length();
+    // The slot tables below hold MaxPatternLength slots.
+    if (length < MinPatternLength || length > MaxPatternLength) return std::nullopt;
 
     TListSymmetry symmetry;
     const bool digitClasses = SortDigitClasses(set, symmetry);
-    SortSlotClasses(set, symmetry);
+    SortSlotClasses(set, length, symmetry);
     std::vector<TPatternMap> slotExchanges;
     AddSlotExchanges(symmetry, length, slotExchanges);
     // The maps are applied to pick the guesses only while they are at most
@@ -488,10 +393,13 @@ std::vector<std::uint32_t> ClassLeaders(TTableView table, std::span<const std::i
 std::vector<std::uint32_t> SymmetryLeaders(TTableView table,
                                            std::span<const std::int32_t> eligible) {
     if (eligible.size() < SmallestExaminedList) return {};
-    const TListPatterns set(table, eligible);
-    const auto symmetry = FindListSymmetry(set);
+    return SymmetryLeaders(TListPatterns(table, eligible));
+}
+
+std::vector<std::uint32_t> SymmetryLeaders(const TListPatterns& patterns) {
+    const auto symmetry = FindListSymmetry(patterns);
     if (!symmetry) return {};
-    return ClassLeaders(set, *symmetry);
+    return ClassLeaders(patterns, *symmetry);
 }
 
 }  // namespace zembra

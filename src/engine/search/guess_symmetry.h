@@ -12,15 +12,9 @@
 #include <vector>
 
 #include "game/table_view.h"
+#include "search/list_patterns.h"
 
 namespace zembra {
-
-// A map of patterns: slot i of the image holds DigitMap[d], d the digit in
-// slot SlotOrder[i] of the pattern.
-struct TPatternMap {
-    std::array<std::uint8_t, 10> DigitMap{};
-    std::array<std::uint8_t, MaxPatternLength> SlotOrder{};
-};
 
 // What the symmetry of a list was found to be.
 struct TListSymmetry {
@@ -37,43 +31,6 @@ struct TListSymmetry {
     // scored) that map the list onto itself. Only the identity where
     // applying them would cost more than it saves.
     std::vector<TPatternMap> Maps;
-};
-
-// The listed patterns as the symmetry search and the choice of leaders read
-// them, made in one pass over the list: one byte plane per slot in list
-// order (padded to whole vector blocks with a digit that equals none), how
-// often each digit stands in each slot, and a membership test by numeric
-// value. Only lists in table order, each pattern listed once, of patterns of
-// digits 0 to 9 at a length of 3 to 6, are laid out (InTableOrder()).
-class TListPatterns {
-public:
-    using TSlotCounts = std::array<std::array<std::uint32_t, 10>, MaxPatternLength>;
-
-    TListPatterns(TTableView table, std::span<const std::int32_t> eligible);
-
-    bool InTableOrder() const { return ordered_; }
-    int Length() const { return length_; }
-    std::size_t Size() const { return count_; }
-    // A multiple of the vector width.
-    std::size_t Padded() const { return padded_; }
-    const std::uint8_t* Slot(int slot) const {
-        return &planes_[static_cast<std::size_t>(slot) * padded_];
-    }
-    const TSlotCounts& InSlot() const { return inSlot_; }
-    TPattern At(std::size_t k) const;
-
-    // Whether the map takes every listed pattern onto a listed one (and so,
-    // being one to one, the list onto itself).
-    bool MapsOntoItself(const TPatternMap& map) const;
-
-private:
-    int length_;
-    std::size_t count_;
-    std::size_t padded_;
-    bool ordered_ = false;
-    std::vector<std::uint8_t> planes_;
-    TSlotCounts inSlot_{};
-    std::vector<std::uint64_t> present_;  // bit v: the pattern of value v is listed
 };
 
 // The list's symmetry, found by testing exchanges of two digits and of two
@@ -98,5 +55,6 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& patterns,
 // order; empty where the list has no symmetry (then every guess is scored).
 std::vector<std::uint32_t> SymmetryLeaders(TTableView table,
                                            std::span<const std::int32_t> eligible);
+std::vector<std::uint32_t> SymmetryLeaders(const TListPatterns& patterns);
 
 }  // namespace zembra
