@@ -1,6 +1,8 @@
 #include "search/list_patterns.h"
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
 
 #include "game/pattern_length.h"
 #include "simd/vector_lanes.h"
@@ -19,14 +21,15 @@ using TSlotWeights = std::array<std::array<std::uint32_t, 16>, MaxPatternLength>
 // Entries tested between two looks for a miss.
 constexpr std::size_t TestChunk = 256;
 
+// Whether the images of the entries from `begin` to `end` are all listed,
+// by the weights of their slots.
 template <int Length>
 bool AllPresent(const TListPatterns& patterns, const TSlotWeights& weights,
-                const std::uint64_t* present) {
+                const std::uint64_t* present, std::size_t begin, std::size_t end) {
     std::array<const std::uint8_t*, Length> slots;
     for (int i = 0; i < Length; ++i) slots[static_cast<std::size_t>(i)] = patterns.Slot(i);
-    const std::size_t count = patterns.Size();
-    for (std::size_t first = 0; first < count; first += TestChunk) {
-        const std::size_t last = std::min(count, first + TestChunk);
+    for (std::size_t first = begin; first < end; first += TestChunk) {
+        const std::size_t last = std::min(end, first + TestChunk);
         std::uint64_t missing = 0;
         for (std::size_t k = first; k < last; ++k) {
             std::uint32_t value = 0;
@@ -82,6 +85,9 @@ bool LayOut(TTableView table, std::span<const std::int32_t> eligible, std::uint8
     return true;
 }
 
+#define ZEMBRA_VECTOR_KERNEL "search/list_images_code.inc"
+#include "simd/each_vector_unit.inc"
+
 }  // namespace
 
 TListPatterns::TListPatterns(TTableView table, std::span<const std::int32_t> eligible)
@@ -118,8 +124,13 @@ bool TListPatterns::MapsOntoItself(const TPatternMap& map) const {
                 map.DigitMap[static_cast<std::size_t>(d)] * weight;
         weight *= DigitValues;
     }
+    // Whole blocks by the vector pass, the rest entry by entry.
+    const std::size_t blocks = count_ / LaneCount;
+    if (!ZEMBRA_VECTOR_CALL(ImagesListed, *this, map, weights, present_.data(), blocks))
+        return false;
     return WithPatternLength(length_, [&](auto length) {
-        return AllPresent<decltype(length)::value>(*this, weights, present_.data());
+        return AllPresent<decltype(length)::value>(*this, weights, present_.data(),
+                                                   blocks * LaneCount, count_);
     });
 }
 
