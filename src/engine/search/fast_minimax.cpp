@@ -23,6 +23,32 @@ namespace {
 // second thread pays from about 200 to 300 candidates, a third from 400).
 constexpr std::size_t PairsPerThread = std::size_t{1} << 16;
 
+// Below 6 digits, score pairs counted as one 6-digit pair in the thread rule
+// after the symmetry cut. The block step scores them in about half the time,
+// and the lists the cut leaves few guesses of are the long ones, whose
+// planes and symmetry search take the caller about as long as the scoring:
+// measured with every helper at work, 4 threads were 5 to 11 % slower than
+// one on the 5-digit sets of 7 to 26 leaders (59049, 32805 and 25130
+// candidates) and 6 % faster on the one of 94 (14256).
+constexpr std::size_t ShortPairsPerPair = 8;
+
+// Guesses each thread is given at least after the cut: a thread's guess is
+// scanned without the limit that the others' guesses set, so a thread of
+// one guess spends more than it saves.
+constexpr std::size_t GuessesPerThread = 2;
+
+// The threads worth their wake-up for `guesses` guesses scored against n
+// candidates of `length` digits, at most `cap`.
+std::int32_t ThreadsAfterCut(std::size_t guesses, std::size_t n, std::int32_t length,
+                             std::int32_t cap) {
+    std::size_t pairs = guesses * n;
+    if (length < MaxPatternLength) pairs /= ShortPairsPerPair;
+    const auto byGuesses = static_cast<std::int32_t>(
+        std::min<std::size_t>(std::max<std::size_t>(1, guesses / GuessesPerThread),
+                              static_cast<std::size_t>(std::max(cap, 1))));
+    return std::min(MinimaxThreadsForPairs(pairs, cap), byGuesses);
+}
+
 // Apart from each other's cache lines, so that a thread taking guesses from
 // its own share does not slow the others down.
 constexpr std::size_t LineSize = 64;
@@ -100,8 +126,8 @@ private:
             // The caller counted threads for every guess of the list; only
             // the leaders are scored.
             if (!guesses_.empty()) {
-                threads = std::min(
-                    threads, MinimaxThreadsForPairs(guesses_.size() * eligible_.size(), threads));
+                threads = std::min(threads, ThreadsAfterCut(guesses_.size(), eligible_.size(),
+                                                            table_.Length, threads));
             }
         }
         if (guesses_.empty()) {
