@@ -143,18 +143,27 @@ TEST_P(VectorUnit, SymmetryPassesGiveThePlainAnswers) {
     TGameEngine& e = Engine();
     std::mt19937 random(static_cast<std::uint32_t>(e.PatternLength * 7 + GetParam().repeats));
     std::uniform_int_distribution<std::int32_t> pick(0, e.TableSize - 1);
-    for (int round = 0; round < 4; ++round) {
+    // Lists of at most ListLimit patterns: guesses scored against the secret
+    // until the list is that short, so that the plain lookup stays cheap.
+    constexpr std::size_t ListLimit = 3000;
+    int tested = 0;
+    for (int round = 0; round < 3; ++round) {
         e.BuildCandidates(e.TableSize);
         const TPattern& secret = e.Candidates[static_cast<std::size_t>(pick(random))].Digits;
-        e.GuessCount = 2;
-        e.Guesses[2] = {pick(random), -1, -1};
-        e.ScorePattern(secret, e.Guesses[2]);
-        e.EliminateCandidates();
         std::vector<std::int32_t> list;
-        for (std::int32_t i = 0; i < e.TableSize; ++i) {
-            if (e.Candidates[static_cast<std::size_t>(i)].Eligible != 0) list.push_back(i);
+        for (e.GuessCount = 2; e.GuessCount < 8; ++e.GuessCount) {
+            TGuessRow& row = e.Guesses[static_cast<std::size_t>(e.GuessCount)];
+            row = {pick(random), -1, -1};
+            e.ScorePattern(secret, row);
+            e.EliminateCandidates();
+            list.clear();
+            for (std::int32_t i = 0; i < e.TableSize; ++i) {
+                if (e.Candidates[static_cast<std::size_t>(i)].Eligible != 0) list.push_back(i);
+            }
+            if (list.size() <= ListLimit) break;
         }
-        if (list.size() < 40) continue;
+        if (list.size() < 40 || list.size() > ListLimit) continue;
+        ++tested;
         const TListPatterns patterns(e.Table(), list);
         ASSERT_TRUE(patterns.InTableOrder());
         std::set<TPattern> listed;
@@ -195,6 +204,7 @@ TEST_P(VectorUnit, SymmetryPassesGiveThePlainAnswers) {
         EXPECT_EQ(ClassLeaders(patterns, *symmetry), leaders) << list.size() << " candidates";
         UsePortableVectorUnit(GetParam().portable);
     }
+    EXPECT_GT(tested, 0);
 }
 
 std::vector<TUnitCase> UnitCases() {
