@@ -84,6 +84,37 @@ void Report(benchmark::State& state, const std::vector<std::int32_t>& list, std:
     }
 }
 
+// The choice on `list` with the threads the game picks for it under the
+// benchmark's cap, against the other ways; `key` names the list for the
+// comparisons, which are measured once per list and cap, not once per
+// repetition. With a cap above one thread, also the game's thread choice
+// against one thread (`x_one_thread`): calls on one thread and on the
+// game's choice taken in turn, median against median, so that both see the
+// same load of a shared machine.
+void RunList(benchmark::State& state, const TGameEngine& engine,
+             const std::vector<std::int32_t>& list, const std::string& key) {
+    const std::int32_t cap = ThreadsOf(state);
+    const std::int32_t threads = MinimaxThreadsFor(list.size(), cap);
+    const std::int64_t start = NowNanos();
+    for (auto _ : state) benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, threads));
+    const double fast = SecondsSince(start) / static_cast<double>(state.iterations());
+    static std::map<std::string, TComparison> compared;
+    const std::string capKey = key + "/" + std::to_string(cap);
+    if (!compared.count(capKey)) compared[capKey] = Compare(engine, list, cap);
+    Report(state, list, threads, fast, compared[capKey]);
+    if (cap > 1) {
+        std::vector<double> one, many;
+        for (int pair = 0; pair < 15; ++pair) {
+            one.push_back(MedianSeconds(
+                1, [&] { benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, 1)); }));
+            many.push_back(MedianSeconds(1, [&] {
+                benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, threads));
+            }));
+        }
+        state.counters["x_one_thread"] = Median(one) / Median(many);
+    }
+}
+
 void RunMinimax(benchmark::State& state, std::int32_t length, bool repeats,
                 const std::vector<TScoredGuess>& guesses) {
     TSilentHost host;
@@ -92,19 +123,13 @@ void RunMinimax(benchmark::State& state, std::int32_t length, bool repeats,
     engine.IQLevel = 3;
     PlayGuesses(engine, length, guesses);
     const std::vector<std::int32_t> list = EligibleIndices(engine);
-    const std::int32_t cap = ThreadsOf(state);
-    const std::int32_t threads = MinimaxThreadsFor(list.size(), cap);
-    const std::int64_t start = NowNanos();
-    for (auto _ : state) benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, threads));
-    const double fast = SecondsSince(start) / static_cast<double>(state.iterations());
-    // The other ways are measured once per list and thread cap, not once per
-    // repetition.
-    static std::map<std::string, TComparison> compared;
-    const std::string key = std::string(guesses.front().Text) + (repeats ? "r" : "d") +
-                            std::to_string(guesses.front().Bulls) +
-                            std::to_string(guesses.front().Cows) + "/" + std::to_string(cap);
-    if (!compared.count(key)) compared[key] = Compare(engine, list, cap);
-    Report(state, list, threads, fast, compared[key]);
+    std::string key = std::to_string(length) + (repeats ? "r" : "d");
+    for (const TScoredGuess& g : guesses) {
+        key += ' ';
+        key += g.Text;
+        key += std::to_string(g.Bulls * 10 + g.Cows);
+    }
+    RunList(state, engine, list, key);
 }
 
 // 00000 scored 0/0: the 59049 patterns without a 0, every largest counter
@@ -123,6 +148,22 @@ void BM_MinimaxDistinct7800(benchmark::State& state) {
     RunMinimax(state, 5, false, {{"01234", 0, 2}});
 }
 
+// 4 digits, 0000 scored 0/0: the 6561 patterns without a 0.
+void BM_Minimax6561(benchmark::State& state) { RunMinimax(state, 4, true, {{"0000", 0, 0}}); }
+// The whole 4-digit table, before any guess is scored.
+void BM_MinimaxWhole10000(benchmark::State& state) { RunMinimax(state, 4, true, {}); }
+// The first 59049 entries of the 5-digit table (00000 to 59048): a list that
+// no scored guess leaves, with 8155 class leaders.
+void BM_MinimaxFirst59049(benchmark::State& state) {
+    TSilentHost host;
+    TGameEngine engine(host);
+    engine.IQLevel = 3;
+    PlayGuesses(engine, 5, {});
+    std::vector<std::int32_t> list(59049);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = static_cast<std::int32_t>(i);
+    RunList(state, engine, list, "first 59049");
+}
+
 // One thread, and the engine's cap (all usable cores, or --zembra_threads).
 #define ZEMBRA_MINIMAX_BENCH(name)      \
     BENCHMARK(name)                     \
@@ -137,6 +178,9 @@ ZEMBRA_MINIMAX_BENCH(BM_Minimax32805);
 ZEMBRA_MINIMAX_BENCH(BM_Minimax25130);
 ZEMBRA_MINIMAX_BENCH(BM_MinimaxTypical14256);
 ZEMBRA_MINIMAX_BENCH(BM_MinimaxDistinct7800);
+ZEMBRA_MINIMAX_BENCH(BM_Minimax6561);
+ZEMBRA_MINIMAX_BENCH(BM_MinimaxWhole10000);
+ZEMBRA_MINIMAX_BENCH(BM_MinimaxFirst59049);
 
 // The lists a 5-digit game with repeats meets at its third guess: a random
 // secret and a random second guess (the random rule), drawn with a fixed seed.

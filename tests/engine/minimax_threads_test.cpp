@@ -10,6 +10,7 @@
 
 #include "fake_host.h"
 #include "search/fast_minimax.h"
+#include "search/worker_pool.h"
 
 namespace zembra::test {
 namespace {
@@ -17,7 +18,8 @@ namespace {
 // 5 digits without repeats, 01234 scored 0/2: 7800 candidates. The game's
 // choice cuts this list down to a few guesses by its symmetry and then needs
 // no helper, so the helpers are exercised by the choice that scores every
-// guess; both must give the one-thread guess.
+// guess and by a set that the cut leaves many guesses of; all must give the
+// one-thread guess.
 class MinimaxThreads : public ::testing::TestWithParam<std::int32_t> {
 protected:
     static std::vector<std::int32_t> EligibleAfterFirstScore(TEngineSetup& setup) {
@@ -41,6 +43,32 @@ TEST_P(MinimaxThreads, HelpersStartAndGiveTheOneThreadGuess) {
     setup.Engine.WorkerThreads = threads;
     setup.Engine.ChooseNextGuess();
     EXPECT_EQ(setup.Engine.Guesses[3].CandidateIndex, single);
+}
+
+// The threads are picked from the guesses the symmetry cut leaves: 00112
+// scored 1/1 leaves 14256 candidates of 94 leaders, enough work for helpers,
+// which then share the scoring of the leaders; 01234 scored 0/2 without
+// repeats leaves 3 leaders of 7800, which the caller scores alone without
+// waking a helper. Both give the one-thread guess.
+TEST_P(MinimaxThreads, HelpersWakeOnlyForTheWorkLeftAfterTheCut) {
+    const std::int32_t threads = GetParam();
+    TEngineSetup many(5, true, 3);
+    SetLatestGuess(many.Engine, 2, "00112", 1, 1);
+    many.Engine.EliminateCandidates();
+    const std::vector<std::int32_t> manyLeaders = EligibleIndices(many.Engine);
+    ASSERT_EQ(manyLeaders.size(), 14256u);
+    TWorkerPool pool;
+    const std::int32_t single = FastMinimaxChoice(pool, many.Engine.Table(), manyLeaders, 1);
+    EXPECT_EQ(pool.Helpers(), 0);
+    EXPECT_EQ(FastMinimaxChoice(pool, many.Engine.Table(), manyLeaders, threads), single);
+    EXPECT_GE(pool.Helpers(), 1);
+
+    TEngineSetup few(5, false, 3);
+    const std::vector<std::int32_t> fewLeaders = EligibleAfterFirstScore(few);
+    TWorkerPool idle;
+    EXPECT_EQ(FastMinimaxChoice(idle, few.Engine.Table(), fewLeaders, threads),
+              UnreducedMinimaxChoice(few.Engine.Table(), fewLeaders, 1));
+    EXPECT_EQ(idle.Helpers(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, MinimaxThreads, ::testing::Values(2, 4, 8),

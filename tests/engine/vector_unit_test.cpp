@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "reviews/score_review.h"
 #include "search/block_scorer.h"
 #include "search/candidate_planes.h"
+#include "search/guess_symmetry.h"
+#include "search/list_patterns.h"
 #include "search/shared_best.h"
 #include "simd/vector_lanes.h"
 
@@ -130,6 +133,78 @@ TEST_P(VectorUnit, ScoreReviewGivesThePlainFits) {
     ASSERT_EQ(review.FitsWithout.size(), rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k)
         EXPECT_EQ(review.FitsWithout[k], fitsWithout(k)) << "row " << k + 1;
+}
+
+// The symmetry search's map test and the choice of leaders, on lists that a
+// scored guess leaves (symmetric, with a partial last block): each build's
+// map test against a plain lookup of every image, and the same leaders from
+// both builds.
+TEST_P(VectorUnit, SymmetryPassesGiveThePlainAnswers) {
+    TGameEngine& e = Engine();
+    std::mt19937 random(static_cast<std::uint32_t>(e.PatternLength * 7 + GetParam().repeats));
+    std::uniform_int_distribution<std::int32_t> pick(0, e.TableSize - 1);
+    // Lists of at most ListLimit patterns: guesses scored against the secret
+    // until the list is that short, so that the plain lookup stays cheap.
+    constexpr std::size_t ListLimit = 3000;
+    int tested = 0;
+    for (int round = 0; round < 3; ++round) {
+        e.BuildCandidates(e.TableSize);
+        const TPattern& secret = e.Candidates[static_cast<std::size_t>(pick(random))].Digits;
+        std::vector<std::int32_t> list;
+        for (e.GuessCount = 2; e.GuessCount < 8; ++e.GuessCount) {
+            TGuessRow& row = e.Guesses[static_cast<std::size_t>(e.GuessCount)];
+            row = {pick(random), -1, -1};
+            e.ScorePattern(secret, row);
+            e.EliminateCandidates();
+            list.clear();
+            for (std::int32_t i = 0; i < e.TableSize; ++i) {
+                if (e.Candidates[static_cast<std::size_t>(i)].Eligible != 0) list.push_back(i);
+            }
+            if (list.size() <= ListLimit) break;
+        }
+        if (list.size() < 40 || list.size() > ListLimit) continue;
+        ++tested;
+        const TListPatterns patterns(e.Table(), list);
+        ASSERT_TRUE(patterns.InTableOrder());
+        std::set<TPattern> listed;
+        for (const std::int32_t i : list)
+            listed.insert(e.Candidates[static_cast<std::size_t>(i)].Digits);
+        const auto symmetry = FindListSymmetry(patterns);
+        // Exchanges of two digits and of two slots, joint ones, and the maps
+        // the search kept: some map the list onto itself, most do not.
+        std::vector<TPatternMap> maps;
+        if (symmetry) maps = symmetry->Maps;
+        for (int a = 0; a < 10; ++a) {
+            TPatternMap map;
+            for (int d = 0; d < 10; ++d)
+                map.DigitMap[static_cast<std::size_t>(d)] = static_cast<std::uint8_t>(d);
+            for (int i = 0; i < MaxPatternLength; ++i)
+                map.SlotOrder[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+            std::swap(map.DigitMap[static_cast<std::size_t>(a)],
+                      map.DigitMap[static_cast<std::size_t>((a + 3) % 10)]);
+            maps.push_back(map);
+            std::swap(map.SlotOrder[0],
+                      map.SlotOrder[static_cast<std::size_t>(1 + a % (e.PatternLength - 1))]);
+            maps.push_back(map);
+        }
+        for (const TPatternMap& map : maps) {
+            bool plain = true;
+            for (const TPattern& p : listed) {
+                TPattern image{};
+                for (int i = 0; i < e.PatternLength; ++i)
+                    image[static_cast<std::size_t>(i)] =
+                        map.DigitMap[p[map.SlotOrder[static_cast<std::size_t>(i)]]];
+                plain = plain && listed.count(image) != 0;
+            }
+            EXPECT_EQ(patterns.MapsOntoItself(map), plain) << list.size() << " candidates";
+        }
+        if (!symmetry) continue;
+        const std::vector<std::uint32_t> leaders = ClassLeaders(patterns, *symmetry);
+        UsePortableVectorUnit(!GetParam().portable);
+        EXPECT_EQ(ClassLeaders(patterns, *symmetry), leaders) << list.size() << " candidates";
+        UsePortableVectorUnit(GetParam().portable);
+    }
+    EXPECT_GT(tested, 0);
 }
 
 std::vector<TUnitCase> UnitCases() {

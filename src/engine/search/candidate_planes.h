@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/table_view.h"
+#include "search/list_patterns.h"
 
 namespace zembra {
 
@@ -25,6 +26,9 @@ class TCandidatePlanes {
 public:
     // The listed entries of `table`, by table index.
     TCandidatePlanes(TTableView table, std::span<const std::int32_t> list);
+    // The same from the list laid out for the symmetry search, which must be
+    // in table order (patterns.InTableOrder()).
+    explicit TCandidatePlanes(const TListPatterns& patterns);
 
     std::int32_t Length() const { return length_; }
     // Entries including the padding; a multiple of PlaneBlock.
@@ -39,6 +43,12 @@ public:
     }
 
 private:
+    // The planes of `count` entries, digit planes padded, nothing laid out.
+    TCandidatePlanes(std::int32_t length, std::size_t count);
+    // Entry k stands at position k * step modulo the count, so position at
+    // holds entry at * Inverse() modulo the count.
+    std::size_t Inverse() const;
+
     std::int32_t length_;
     std::size_t count_;
     std::size_t padded_;

@@ -23,6 +23,32 @@ namespace {
 // second thread pays from about 200 to 300 candidates, a third from 400).
 constexpr std::size_t PairsPerThread = std::size_t{1} << 16;
 
+// Below 6 digits, score pairs counted as one 6-digit pair in the thread rule
+// after the symmetry cut. The block step scores them in about half the time,
+// and the lists the cut leaves few guesses of are the long ones, whose
+// planes and symmetry search take the caller about as long as the scoring:
+// measured with every helper at work, 4 threads were 5 to 11 % slower than
+// one on the 5-digit sets of 7 to 26 leaders (59049, 32805 and 25130
+// candidates) and 6 % faster on the one of 94 (14256).
+constexpr std::size_t ShortPairsPerPair = 8;
+
+// Guesses each thread is given at least after the cut: a thread's guess is
+// scanned without the limit that the others' guesses set, so a thread of
+// one guess spends more than it saves.
+constexpr std::size_t GuessesPerThread = 2;
+
+// The threads worth their wake-up for `guesses` guesses scored against n
+// candidates of `length` digits, at most `cap`.
+std::int32_t ThreadsAfterCut(std::size_t guesses, std::size_t n, std::int32_t length,
+                             std::int32_t cap) {
+    std::size_t pairs = guesses * n;
+    if (length < MaxPatternLength) pairs /= ShortPairsPerPair;
+    const auto byGuesses = static_cast<std::int32_t>(
+        std::min<std::size_t>(std::max<std::size_t>(1, guesses / GuessesPerThread),
+                              static_cast<std::size_t>(std::max(cap, 1))));
+    return std::min(MinimaxThreadsForPairs(pairs, cap), byGuesses);
+}
+
 // Apart from each other's cache lines, so that a thread taking guesses from
 // its own share does not slow the others down.
 constexpr std::size_t LineSize = 64;
@@ -34,12 +60,12 @@ struct alignas(LineSize) TShare {
     std::atomic<std::size_t> Taken{0};
 };
 
-// One choice, run by the caller's thread and its helpers together. The two
-// preparations do not depend on each other: the guesses to score (the
-// symmetry search, the longer one, taken first and so as a rule by the
-// caller) and the planes (taken by a helper when one is awake by then). Each
-// thread takes what is left of them, waits until both are done and scores
-// its share of the guesses, then helps with the others' shares.
+// One choice. The caller's thread first picks the guesses to score (the
+// symmetry search) and from them the threads worth their wake-up; only those
+// are then run, the caller's one included: one of them lays out the planes
+// (the others wait for them, as a rule while they are still waking up),
+// then each scores its share of the guesses and helps with the others'
+// shares.
 class TChoiceWork {
 public:
     TChoiceWork(TTableView table, std::span<const std::int32_t> eligible, std::int32_t threads,
@@ -48,15 +74,23 @@ public:
           eligible_(eligible),
           threads_(threads),
           bySymmetry_(bySymmetry),
+          patterns_(table, eligible),
           // No counter exceeds the list's size.
-          best_(static_cast<std::uint32_t>(eligible.size()) + 1) {}
+          best_(static_cast<std::uint32_t>(eligible.size()) + 1) {
+        ChooseGuesses();
+    }
+
+    // The threads to run: one per share.
+    std::int32_t Threads() const { return static_cast<std::int32_t>(shares_.size()); }
 
     void Run(std::int32_t thread) {
-        for (;;) {
-            const int task = nextTask_.fetch_add(1, std::memory_order_relaxed);
-            if (task >= TaskCount) break;
+        if (!planesTaken_.exchange(true, std::memory_order_relaxed)) {
             try {
-                Prepare(task);
+                if (patterns_.InTableOrder()) {
+                    planes_.emplace(patterns_);
+                } else {
+                    planes_.emplace(table_, eligible_);
+                }
             } catch (...) {
                 failed_.store(true, std::memory_order_relaxed);
                 Finished();
@@ -64,11 +98,10 @@ public:
             }
             Finished();
         }
-        // The preparations still running are run by live threads, which the
-        // pool never leaves waiting on a later part.
-        for (int done = tasksDone_.load(std::memory_order_acquire); done < TaskCount;
-             done = tasksDone_.load(std::memory_order_acquire)) {
-            tasksDone_.wait(done, std::memory_order_acquire);
+        // The planes are laid out by a live thread, which the pool never
+        // leaves waiting on a later part.
+        while (!planesDone_.load(std::memory_order_acquire)) {
+            planesDone_.wait(false, std::memory_order_acquire);
         }
         if (failed_.load(std::memory_order_relaxed)) return;
         const auto shares = shares_.size();
@@ -80,31 +113,21 @@ public:
     std::int32_t Choice() const { return eligible_[best_.Position()]; }
 
 private:
-    static constexpr int TaskCount = 2;
-
-    void Prepare(int task) {
-        if (task == 0) {
-            ChooseGuesses();
-        } else {
-            planes_.emplace(table_, eligible_);
-        }
-    }
-
     void Finished() {
-        tasksDone_.fetch_add(1, std::memory_order_release);
-        tasksDone_.notify_all();
+        planesDone_.store(true, std::memory_order_release);
+        planesDone_.notify_all();
     }
 
     // The list positions to score, and the threads that score them.
     void ChooseGuesses() {
         std::int32_t threads = threads_;
         if (bySymmetry_) {
-            if (const auto symmetry = FindListSymmetry(table_, eligible_)) {
-                guesses_ = ClassLeaders(table_, eligible_, *symmetry);
-                // The caller counted threads for every guess of the list;
-                // only the leaders are scored.
-                threads = std::min(
-                    threads, MinimaxThreadsForPairs(guesses_.size() * eligible_.size(), threads));
+            guesses_ = SymmetryLeaders(patterns_);
+            // The caller counted threads for every guess of the list; only
+            // the leaders are scored.
+            if (!guesses_.empty()) {
+                threads = std::min(threads, ThreadsAfterCut(guesses_.size(), eligible_.size(),
+                                                            table_.Length, threads));
             }
         }
         if (guesses_.empty()) {
@@ -135,13 +158,17 @@ private:
     std::span<const std::int32_t> eligible_;
     const std::int32_t threads_;
     const bool bySymmetry_;
+    // The list read once from the table, for the symmetry search and the
+    // planes.
+    const TListPatterns patterns_;
 
-    std::atomic<int> nextTask_{0};
-    std::atomic<int> tasksDone_{0};
-    std::atomic<bool> failed_{false};
-    // Written by the preparations, read only once both are done.
+    // Written before any thread runs.
     std::vector<std::uint32_t> guesses_;
     std::vector<TShare> shares_;
+    std::atomic<bool> planesTaken_{false};
+    std::atomic<bool> planesDone_{false};
+    std::atomic<bool> failed_{false};
+    // Written by the thread that lays them out, read once planesDone_ is set.
     std::optional<TCandidatePlanes> planes_;
 
     alignas(LineSize) TSharedBest best_;
@@ -154,7 +181,7 @@ std::int32_t ScanChoice(TWorkerPool& pool, TTableView table, std::span<const std
     // On the heap, where its cache-line alignment holds (a stack frame that a
     // sanitizer moves aside need not keep it).
     const auto work = std::make_unique<TChoiceWork>(table, eligible, threads, bySymmetry);
-    pool.Run(threads, [&work](std::int32_t thread) { work->Run(thread); });
+    pool.Run(work->Threads(), [&work](std::int32_t thread) { work->Run(thread); });
     return work->Choice();
 }
 

@@ -1,8 +1,13 @@
 #include "search/guess_symmetry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <set>
+#include <utility>
+
+#include "game/pattern_length.h"
+#include "simd/vector_lanes.h"
 
 namespace zembra {
 
@@ -22,72 +27,6 @@ using TDigitMap = std::array<std::uint8_t, DigitValues>;
 
 // Maps generated for the choice of guesses at most.
 constexpr std::size_t MostMaps = 5040;
-
-// The list's patterns with a membership test by numeric value.
-class TPatternSet {
-public:
-    TPatternSet(TTableView table, std::span<const std::int32_t> eligible)
-        : table_(table), eligible_(eligible), length_(table.Length) {}
-
-    // Whether the list is in strictly increasing numeric order (table
-    // order) of patterns of digits 0 to 9.
-    bool InTableOrder() const {
-        std::uint32_t previous = 0;
-        for (std::size_t k = 0; k < eligible_.size(); ++k) {
-            const TPattern& digits = At(k);
-            std::uint32_t value = 0;
-            for (int i = 0; i < length_; ++i) {
-                if (digits[static_cast<std::size_t>(i)] >= DigitValues) return false;
-                value = value * DigitValues + digits[static_cast<std::size_t>(i)];
-            }
-            if (k > 0 && value <= previous) return false;
-            previous = value;
-        }
-        return true;
-    }
-
-    const TPattern& At(std::size_t k) const { return table_.Digits(eligible_[k]); }
-    std::size_t Size() const { return eligible_.size(); }
-    int Length() const { return length_; }
-
-    // Whether relabelling the digits by `digitMap` and taking slot
-    // `slotOrder[i]` into slot i maps every listed pattern onto a listed one
-    // (and so, being one to one, the list onto itself).
-    bool MapsOntoItself(const TDigitMap& digitMap, const TSlotOrder& slotOrder) {
-        if (present_.empty()) Fill();
-        for (std::size_t k = 0; k < eligible_.size(); ++k) {
-            const TPattern& digits = At(k);
-            std::uint32_t value = 0;
-            for (int i = 0; i < length_; ++i) {
-                value =
-                    value * DigitValues + digitMap[digits[slotOrder[static_cast<std::size_t>(i)]]];
-            }
-            if ((present_[value / 64] >> (value % 64) & 1) == 0) return false;
-        }
-        return true;
-    }
-
-private:
-    // The membership bits, made at the first test: most lists without
-    // symmetry never need them.
-    void Fill() {
-        std::size_t values = 1;
-        for (int i = 0; i < length_; ++i) values *= DigitValues;
-        present_.assign((values + 63) / 64, 0);
-        for (std::size_t k = 0; k < eligible_.size(); ++k) {
-            const TPattern& digits = At(k);
-            std::uint32_t value = 0;
-            for (int i = 0; i < length_; ++i)
-                value = value * DigitValues + digits[static_cast<std::size_t>(i)];
-            present_[value / 64] |= std::uint64_t{1} << (value % 64);
-        }
-    }
-
-    TTableView table_;
-    std::span<const std::int32_t> eligible_;
-    int length_;
-    std::vector<std::uint64_t> present_;
-};
 
 TDigitMap IdentityDigits() {
     TDigitMap map{};
@@ -243,22 +182,15 @@ bool SortIntoClasses(std::span<std::uint8_t> classOf, Alike&& alike,
 
 // How often each digit stands in each slot: a map of the list onto itself
 // keeps these, which rules out most exchanges without a pass over the list.
-using TSlotCounts = std::array<std::array<std::uint32_t, DigitValues>, MaxPatternLength>;
+using TSlotCounts = TListPatterns::TSlotCounts;
 
-TSlotCounts CountDigitsInSlots(const TPatternSet& set) {
-    TSlotCounts inSlot{};
-    for (std::size_t k = 0; k < set.Size(); ++k) {
-        const TPattern& digits = set.At(k);
-        for (int i = 0; i < set.Length(); ++i)
-            ++inSlot[static_cast<std::size_t>(i)][digits[static_cast<std::size_t>(i)]];
-    }
-    return inSlot;
-}
+TPatternMap DigitsOnly(const TPermutation& digits) { return TPatternMap{digits, IdentitySlots()}; }
 
 // The digit classes: only digits that stand equally often in every slot may
 // be exchanged. Returns whether any class holds more than one digit.
-bool SortDigitClasses(TPatternSet& set, const TSlotCounts& inSlot, TListSymmetry& symmetry) {
+bool SortDigitClasses(const TListPatterns& set, TListSymmetry& symmetry) {
     const int length = set.Length();
+    const TSlotCounts& inSlot = set.InSlot();
     return SortIntoClasses(
         std::span(symmetry.DigitClass),
         [&](int a, int b) {
@@ -269,21 +201,22 @@ bool SortDigitClasses(TPatternSet& set, const TSlotCounts& inSlot, TListSymmetry
             }
             return true;
         },
-        [&](const TPermutation& digits) { return set.MapsOntoItself(digits, IdentitySlots()); });
+        [&](const TPermutation& digits) { return set.MapsOntoItself(DigitsOnly(digits)); });
 }
 
 // The slot classes: only slots that hold every digit equally often may be
 // exchanged.
-void SortSlotClasses(TPatternSet& set, const TSlotCounts& inSlot, TListSymmetry& symmetry) {
+void SortSlotClasses(const TListPatterns& set, int length, TListSymmetry& symmetry) {
+    const TSlotCounts& inSlot = set.InSlot();
     SortIntoClasses(
-        std::span(symmetry.SlotClass).first(static_cast<std::size_t>(set.Length())),
+        std::span(symmetry.SlotClass).first(static_cast<std::size_t>(length)),
         [&](int i, int j) {
             return inSlot[static_cast<std::size_t>(i)] == inSlot[static_cast<std::size_t>(j)];
         },
         [&](const TPermutation& slots) {
-            TSlotOrder order{};
-            std::copy_n(slots.begin(), order.size(), order.begin());
-            return set.MapsOntoItself(IdentityDigits(), order);
+            TPatternMap map = IdentityMap();
+            std::copy_n(slots.begin(), map.SlotOrder.size(), map.SlotOrder.begin());
+            return set.MapsOntoItself(map);
         });
 }
 
@@ -312,10 +245,45 @@ bool KeepsSlotCounts(const TPatternMap& map, const TSlotCounts& inSlot, int leng
     return true;
 }
 
+// The group that the maps found so far generate, kept up to date as maps are
+// added, up to `limit` maps: a larger group is never applied, whatever else
+// is found.
+class TGeneratedGroup {
+public:
+    TGeneratedGroup(std::vector<TPatternMap> generators, std::size_t limit)
+        : generators_(std::move(generators)), limit_(limit) {
+        Regenerate();
+    }
+
+    bool TooLarge() const { return maps_.empty(); }
+    bool Holds(const TPatternMap& map) const { return keys_.count(KeyOf(map)) != 0; }
+    void Add(const TPatternMap& generator) {
+        generators_.push_back(generator);
+        Regenerate();
+    }
+    // The group's maps, the identity first.
+    const std::vector<TPatternMap>& Maps() const { return maps_; }
+
+private:
+    void Regenerate() {
+        maps_ = generators_.empty() ? std::vector<TPatternMap>{IdentityMap()}
+                                    : Generated(generators_, limit_);
+        keys_.clear();
+        for (const TPatternMap& map : maps_) keys_.insert(KeyOf(map));
+    }
+
+    std::vector<TPatternMap> generators_;
+    std::size_t limit_;
+    std::vector<TPatternMap> maps_;
+    std::set<std::uint64_t> keys_;
+};
+
 // The joint exchanges of two slots of different classes with two digits of
-// different classes that map the list onto itself.
-void AddJointExchanges(TPatternSet& set, const TSlotCounts& inSlot, const TListSymmetry& symmetry,
-                       std::vector<TPatternMap>& generators) {
+// different classes that map the list onto itself, added to the group. An
+// exchange the group already holds adds nothing and is not tested; once the
+// group is too large to be applied, the search stops.
+void AddJointExchanges(const TListPatterns& set, const TListSymmetry& symmetry,
+                       TGeneratedGroup& group) {
     const int length = set.Length();
     for (int i = 0; i < length; ++i) {
         for (int j = i + 1; j < length; ++j) {
@@ -324,6 +292,7 @@ void AddJointExchanges(TPatternSet& set, const TSlotCounts& inSlot, const TListS
                 continue;
             for (int a = 0; a < DigitValues; ++a) {
                 for (int b = a + 1; b < DigitValues; ++b) {
+                    if (group.TooLarge()) return;
                     if (symmetry.DigitClass[static_cast<std::size_t>(a)] ==
                         symmetry.DigitClass[static_cast<std::size_t>(b)])
                         continue;
@@ -332,69 +301,105 @@ void AddJointExchanges(TPatternSet& set, const TSlotCounts& inSlot, const TListS
                               joint.SlotOrder[static_cast<std::size_t>(j)]);
                     std::swap(joint.DigitMap[static_cast<std::size_t>(a)],
                               joint.DigitMap[static_cast<std::size_t>(b)]);
-                    if (KeepsSlotCounts(joint, inSlot, length) &&
-                        set.MapsOntoItself(joint.DigitMap, joint.SlotOrder))
-                        generators.push_back(joint);
+                    if (!group.Holds(joint) && KeepsSlotCounts(joint, set.InSlot(), length) &&
+                        set.MapsOntoItself(joint))
+                        group.Add(joint);
                 }
             }
         }
     }
 }
 
-// The maps applied to pick the guesses: those that `generators` generate,
-// the identity first, or the identity alone where applying them would cost
-// more than it saves (or they are too many to list).
-std::vector<TPatternMap> MapsWorthApplying(const std::vector<TPatternMap>& generators,
-                                           std::size_t listSize) {
-    std::vector<TPatternMap> maps;
-    if (!generators.empty()) maps = Generated(generators, MostMaps);
-    if (maps.size() * PairsPerMap > listSize) maps.clear();
-    if (maps.empty()) maps.push_back(IdentityMap());
-    return maps;
-}
+#define ZEMBRA_VECTOR_KERNEL "search/leader_marks_code.inc"
+#include "simd/each_vector_unit.inc"
 
 }  // namespace
 
-std::optional<TListSymmetry> FindListSymmetry(TTableView table,
-                                              std::span<const std::int32_t> eligible) {
-    if (eligible.size() < SmallestExaminedList) return std::nullopt;
-    TPatternSet set(table, eligible);
-    if (!set.InTableOrder()) return std::nullopt;
+std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set) {
+    if (set.Size() < SmallestExaminedList || !set.InTableOrder()) return std::nullopt;
     const int length = set.Length();
     // The slot tables below hold MaxPatternLength slots.
     if (length < MinPatternLength || length > MaxPatternLength) return std::nullopt;
 
-    const TSlotCounts inSlot = CountDigitsInSlots(set);
     TListSymmetry symmetry;
-    const bool digitClasses = SortDigitClasses(set, inSlot, symmetry);
-    SortSlotClasses(set, inSlot, symmetry);
-    std::vector<TPatternMap> generators;
-    AddSlotExchanges(symmetry, length, generators);
-    AddJointExchanges(set, inSlot, symmetry, generators);
-    symmetry.Maps = MapsWorthApplying(generators, set.Size());
+    const bool digitClasses = SortDigitClasses(set, symmetry);
+    SortSlotClasses(set, length, symmetry);
+    std::vector<TPatternMap> slotExchanges;
+    AddSlotExchanges(symmetry, length, slotExchanges);
+    // The maps are applied to pick the guesses only while they are at most
+    // one per PairsPerMap candidates (and no more than MostMaps): else the
+    // identity alone.
+    TGeneratedGroup group(std::move(slotExchanges),
+                          std::clamp<std::size_t>(set.Size() / PairsPerMap, 1, MostMaps));
+    AddJointExchanges(set, symmetry, group);
+    symmetry.Maps = group.TooLarge() ? std::vector<TPatternMap>{IdentityMap()} : group.Maps();
     if (!digitClasses && symmetry.Maps.size() == 1) return std::nullopt;
     return symmetry;
 }
 
-std::vector<std::uint32_t> ClassLeaders(TTableView table, std::span<const std::int32_t> eligible,
-                                        const TListSymmetry& symmetry) {
-    const int length = table.Length;
+std::optional<TListSymmetry> FindListSymmetry(TTableView table,
+                                              std::span<const std::int32_t> eligible) {
+    if (eligible.size() < SmallestExaminedList) return std::nullopt;
+    return FindListSymmetry(TListPatterns(table, eligible));
+}
+
+std::vector<std::uint32_t> ClassLeaders(const TListPatterns& set, const TListSymmetry& symmetry) {
+    const int length = set.Length();
+    // The identity, always the first map, is settled for every entry by the
+    // vector pass; the other maps only for the entries it leaves.
+    std::array<TLookupTable, DigitValues> ranks{};
+    int classes = 0;
+    for (int leader = 0; leader < DigitValues; ++leader) {
+        TLookupTable& rank = ranks[static_cast<std::size_t>(classes)];
+        rank.fill(0);
+        std::uint8_t members = 0;
+        for (int d = 0; d < DigitValues; ++d) {
+            if (symmetry.DigitClass[static_cast<std::size_t>(d)] == leader)
+                rank[static_cast<std::size_t>(d)] = ++members;
+        }
+        if (members > 1) ++classes;
+    }
+    std::vector<std::uint32_t> marks(set.Padded() / LaneCount, 0xFFFFFFFFu);
+    if (classes > 0)
+        ZEMBRA_VECTOR_CALL(MarkFirstOfDigitClasses, set, ranks.data(), classes, marks.data());
     const TCanonicalOrder canonical(symmetry);
     std::vector<std::uint32_t> leaders;
-    for (std::size_t k = 0; k < eligible.size(); ++k) {
-        const TPattern& digits = table.Digits(eligible[k]);
-        // The first of the class is its pattern that comes first in table
-        // order: no image of it may come before it.
-        bool first = true;
-        for (const TPatternMap& map : symmetry.Maps) {
-            if (canonical.Compare(digits, map, digits, length, symmetry) < 0) {
-                first = false;
-                break;
+    for (std::size_t block = 0; block < marks.size(); ++block) {
+        for (std::uint32_t bits = marks[block]; bits != 0; bits &= bits - 1) {
+            const std::size_t k =
+                block * LaneCount + static_cast<std::size_t>(std::countr_zero(bits));
+            if (k >= set.Size()) break;
+            const TPattern digits = set.At(k);
+            // The first of the class is its pattern that comes first in
+            // table order: no image of it may come before it.
+            bool first = true;
+            for (std::size_t m = 1; m < symmetry.Maps.size(); ++m) {
+                if (canonical.Compare(digits, symmetry.Maps[m], digits, length, symmetry) < 0) {
+                    first = false;
+                    break;
+                }
             }
+            if (first) leaders.push_back(static_cast<std::uint32_t>(k));
         }
-        if (first) leaders.push_back(static_cast<std::uint32_t>(k));
     }
     return leaders;
+}
+
+std::vector<std::uint32_t> ClassLeaders(TTableView table, std::span<const std::int32_t> eligible,
+                                        const TListSymmetry& symmetry) {
+    return ClassLeaders(TListPatterns(table, eligible), symmetry);
+}
+
+std::vector<std::uint32_t> SymmetryLeaders(TTableView table,
+                                           std::span<const std::int32_t> eligible) {
+    if (eligible.size() < SmallestExaminedList) return {};
+    return SymmetryLeaders(TListPatterns(table, eligible));
+}
+
+std::vector<std::uint32_t> SymmetryLeaders(const TListPatterns& patterns) {
+    const auto symmetry = FindListSymmetry(patterns);
+    if (!symmetry) return {};
+    return ClassLeaders(patterns, *symmetry);
 }
 
 }  // namespace zembra

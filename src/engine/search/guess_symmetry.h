@@ -12,15 +12,9 @@
 #include <vector>
 
 #include "game/table_view.h"
+#include "search/list_patterns.h"
 
 namespace zembra {
-
-// A map of patterns: slot i of the image holds DigitMap[d], d the digit in
-// slot SlotOrder[i] of the pattern.
-struct TPatternMap {
-    std::array<std::uint8_t, 10> DigitMap{};
-    std::array<std::uint8_t, MaxPatternLength> SlotOrder{};
-};
 
 // What the symmetry of a list was found to be.
 struct TListSymmetry {
@@ -46,6 +40,7 @@ struct TListSymmetry {
 // candidates and where there is no symmetry, the result is empty.
 std::optional<TListSymmetry> FindListSymmetry(TTableView table,
                                               std::span<const std::int32_t> eligible);
+std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& patterns);
 
 // The list positions of the guesses to score: the first of each class in
 // list order, in increasing order. The first guess of the list with the
@@ -53,5 +48,13 @@ std::optional<TListSymmetry> FindListSymmetry(TTableView table,
 // class has its largest counter and none comes before it.
 std::vector<std::uint32_t> ClassLeaders(TTableView table, std::span<const std::int32_t> eligible,
                                         const TListSymmetry& symmetry);
+std::vector<std::uint32_t> ClassLeaders(const TListPatterns& patterns,
+                                        const TListSymmetry& symmetry);
+
+// The leaders of the list's symmetry, each list position once in increasing
+// order; empty where the list has no symmetry (then every guess is scored).
+std::vector<std::uint32_t> SymmetryLeaders(TTableView table,
+                                           std::span<const std::int32_t> eligible);
+std::vector<std::uint32_t> SymmetryLeaders(const TListPatterns& patterns);
 
 }  // namespace zembra

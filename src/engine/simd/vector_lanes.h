@@ -136,7 +136,27 @@ ZEMBRA_LANES_INLINE std::int32_t LaneSum(TPortableUnit, const TLanes& lanes) {
     return sum;
 }
 
+// Each lane of `index` looked up in a table of 16 bytes: lanes holding 16 or
+// more (the padding digit included) give 0.
+using TLookupTable = std::array<std::uint8_t, 16>;
+ZEMBRA_LANES_INLINE void Lookup(TPortableUnit, TLanes& out, const TLookupTable& table,
+                                const TLanes& index) {
+    for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+        out[lane] = index[lane] < table.size() ? table[index[lane]] : 0;
+    }
+}
+
 #if defined(ZEMBRA_AVX2_BUILD)
+// One vpshufb on the table in both halves; a lane with its top bit set
+// gives 0, and no lane the kernels look up holds 16 to 127.
+[[gnu::target("avx2")]] ZEMBRA_LANES_INLINE void Lookup(TAvx2Unit, TLanes& out,
+                                                        const TLookupTable& table,
+                                                        const TLanes& index) {
+    __m128i half;
+    std::memcpy(&half, table.data(), sizeof half);
+    out = (TLanes)_mm256_shuffle_epi8(_mm256_broadcastsi128_si256(half), (__m256i)index);
+}
+
 // The lane-wise smaller of two bytes: one vpminub.
 [[gnu::target("avx2")]] ZEMBRA_LANES_INLINE void AddMin(TAvx2Unit, TLanes& sum, const TLanes& a,
                                                         const TLanes& b) {
