@@ -19,37 +19,26 @@
 #include <QTimer>
 #include <map>
 
+#include "board_looks.h"
 #include "correct_row_dialog.h"
 #include "correct_score_dialog.h"
 #include "design_units.h"
-#include "game_rig.h"
 #include "guess_board.h"
+#include "secret_game.h"
 
 using namespace zembra;
 using namespace zembra::ui;
 using TBoxes = TScriptedUser::TBoxes;
+using testing::BackgroundOf;
+using testing::ScoreWords;
 
 namespace {
-
-QString Count(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
-// "1 bull, 2 cows"
-QString Score(int bulls, int cows) {
-    return Count(bulls, "bull", "bulls") + QStringLiteral(", ") + Count(cows, "cow", "cows");
-}
 
 bool AnyMarked(const Tf& f) {
     for (int k = 1; k <= BoardRowCount; ++k) {
         if (f.Board().ScoreMarked(k) || f.Board().PairMarked(k)) return true;
     }
     return false;
-}
-
-QColor BackgroundOf(QLabel* label) {
-    const QImage image = label->grab().toImage();
-    return image.pixelColor(0, image.height() / 2);
 }
 
 }  // namespace
@@ -115,18 +104,11 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
     QFETCH(QString, decline);
     QFETCH(QString, closing);
     testing::TGameRig rig(0, length, repeats, true, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = strength;
-    rig.user.SecretText = QStringLiteral("819274").left(length);
-    std::pair<int, int> truth{-1, -1};
-    std::pair<int, int> given;
-    rig.user.Scorer = [&](const TPattern& guess, int row) {
-        const auto [bulls, cows] = rig.user.TrueScore(guess);
-        if (row != wrongRow || truth.first >= 0) return std::pair{bulls, cows};
-        truth = {bulls, cows};
-        given = bulls + cows < length ? std::pair{bulls, cows + 1} : std::pair{bulls, cows - 1};
-        return given;
-    };
+    testing::KeepSecret(rig, strength, QStringLiteral("819274").left(length));
+    testing::TSlips slips;
+    testing::ScoreOneCowOff(rig, {wrongRow}, length, slips);
+    const std::pair<int, int>& truth = slips.Truth[wrongRow];
+    const std::pair<int, int>& given = slips.Given[wrongRow];
     QStringList boxes;
     QStringList lines;
     int dialogs = 0;
@@ -176,10 +158,9 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
             }
             return true;
         }
-        const QString right =
-            QStringLiteral("Row %1: %2 instead of %3 (")
-                .arg(wrongRow)
-                .arg(Score(truth.first, truth.second), Score(given.first, given.second));
+        const QString right = QStringLiteral("Row %1: %2 instead of %3 (")
+                                  .arg(wrongRow)
+                                  .arg(ScoreWords(truth), ScoreWords(given));
         int at = 0;
         while (at < lines.size() && !lines[at].startsWith(right)) ++at;
         for (int i = 0; i < at; ++i) QTest::keyClick(list, Qt::Key_Down);
@@ -200,10 +181,9 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
             line.startsWith(QStringLiteral("Row ")) && line.endsWith(QStringLiteral(" would fit)")),
             qPrintable(line));
     }
-    const QString right =
-        QStringLiteral("Row %1: %2 instead of %3 (")
-            .arg(wrongRow)
-            .arg(Score(truth.first, truth.second), Score(given.first, given.second));
+    const QString right = QStringLiteral("Row %1: %2 instead of %3 (")
+                              .arg(wrongRow)
+                              .arg(ScoreWords(truth), ScoreWords(given));
     QCOMPARE(lines.filter(right).size(), 1);
     const QStringList status = rig.user.StatusLines();
     if (correct) {
@@ -218,7 +198,7 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
         const QString logged =
             QStringLiteral("Score corrected: guess #%1 scored %2 instead of %3; ")
                 .arg(wrongRow)
-                .arg(Score(truth.first, truth.second), Score(given.first, given.second));
+                .arg(ScoreWords(truth), ScoreWords(given));
         QCOMPARE(status.filter(logged).size(), 1);
         if (closing.startsWith(QStringLiteral("Solved"))) QVERIFY(!AnyMarked(rig.f));
         if (closing.startsWith(QStringLiteral("Solved")))
@@ -251,18 +231,11 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
     QFETCH(QString, gesture);
     const bool keyboard = gesture != QLatin1String("mouse");
     testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = 1;
-    rig.user.SecretText = QStringLiteral("8192");
-    std::pair<int, int> truth{-1, -1};
-    std::pair<int, int> given;
-    rig.user.Scorer = [&](const TPattern& guess, int row) {
-        const auto [bulls, cows] = rig.user.TrueScore(guess);
-        if (row != 1) return std::pair{bulls, cows};
-        truth = {bulls, cows};
-        given = bulls + cows < 4 ? std::pair{bulls, cows + 1} : std::pair{bulls, cows - 1};
-        return given;
-    };
+    testing::KeepSecret(rig, 1, QStringLiteral("8192"));
+    testing::TSlips slips;
+    testing::ScoreOneCowOff(rig, {1}, 4, slips);
+    const std::pair<int, int>& truth = slips.Truth[1];
+    const std::pair<int, int>& given = slips.Given[1];
     enum { Waiting, MenuAsked, DialogDone, Finished } stage = Waiting;
     QStringList menuTexts;
     QString refusedText;
@@ -273,7 +246,7 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
     rig.user.Step = [&](TScriptedUser&) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            testing::NoteBox(boxes, box);
             return false;
         }
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -338,12 +311,11 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
     QCOMPARE(rig.f.BullsLabel(1)->text(), QString::number(truth.first));
     QCOMPARE(rig.f.CowsLabel(1)->text(), QString::number(truth.second));
     const QStringList status = rig.user.StatusLines();
-    QCOMPARE(
-        status
-            .filter(QStringLiteral("Score corrected: guess #1 scored %1 instead of %2; ")
-                        .arg(Score(truth.first, truth.second), Score(given.first, given.second)))
-            .size(),
-        1);
+    QCOMPARE(status
+                 .filter(QStringLiteral("Score corrected: guess #1 scored %1 instead of %2; ")
+                             .arg(ScoreWords(truth), ScoreWords(given)))
+                 .size(),
+             1);
     rig.ExpectEnded();
     (void)Finished;
 }
@@ -354,9 +326,7 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
 // taken, the game is solved at that row.
 void TScoreCorrectionTest::correctionToTheSecretSolvesAtItsRow() {
     testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = 1;
-    rig.user.SecretText = QStringLiteral("8192");
+    testing::KeepSecret(rig, 1, QStringLiteral("8192"));
     int secretRow = 0;
     rig.user.Scorer = [&](const TPattern& guess, int row) {
         const auto [bulls, cows] = rig.user.TrueScore(guess);
@@ -369,7 +339,7 @@ void TScoreCorrectionTest::correctionToTheSecretSolvesAtItsRow() {
     rig.user.Step = [&](TScriptedUser&) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            testing::NoteBox(boxes, box);
             return false;
         }
         auto* dialog = qobject_cast<TCorrectScoreDlg*>(modal);
@@ -405,9 +375,7 @@ void TScoreCorrectionTest::correctionToTheSecretSolvesAtItsRow() {
 // awaited guess left unscored.
 void TScoreCorrectionTest::rowCorrectedToTheSecretSolvesAtOnce() {
     testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = 0;
-    rig.user.SecretText = QStringLiteral("8192");
+    testing::KeepSecret(rig, 0, QStringLiteral("8192"));
     const int secretRow = 1;
     QString fits;
     QStringList boxes;
@@ -415,7 +383,7 @@ void TScoreCorrectionTest::rowCorrectedToTheSecretSolvesAtOnce() {
     rig.user.Step = [&](TScriptedUser&) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            testing::NoteBox(boxes, box);
             return false;
         }
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -462,9 +430,7 @@ void TScoreCorrectionTest::rowCorrectedToTheSecretSolvesAtOnce() {
 // game ends without waiting for OK, and nothing is left open.
 void TScoreCorrectionTest::closingTheWindowInTheDialogEndsTheGame() {
     testing::TGameRig rig(0, 4, true, false, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = 0;
-    rig.user.SecretText = QStringLiteral("8192");
+    testing::KeepSecret(rig, 0, QStringLiteral("8192"));
     rig.user.Scorer = [&](const TPattern& guess, int row) {
         auto [bulls, cows] = rig.user.TrueScore(guess);
         if (row == 1) ++cows;
@@ -496,25 +462,18 @@ void TScoreCorrectionTest::twoWrongScoresGivePairs_data() {
 void TScoreCorrectionTest::twoWrongScoresGivePairs() {
     QFETCH(bool, correct);
     testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = 0;
-    rig.user.SecretText = QStringLiteral("8192");
-    std::map<int, std::pair<int, int>> truth;
-    std::map<int, std::pair<int, int>> given;
-    rig.user.Scorer = [&](const TPattern& guess, int row) {
-        const auto [bulls, cows] = rig.user.TrueScore(guess);
-        if ((row != 1 && row != 3) || truth.count(row) != 0) return std::pair{bulls, cows};
-        truth[row] = {bulls, cows};
-        given[row] = bulls + cows < 4 ? std::pair{bulls, cows + 1} : std::pair{bulls, cows - 1};
-        return given[row];
-    };
+    testing::KeepSecret(rig, 0, QStringLiteral("8192"));
+    testing::TSlips slips;
+    testing::ScoreOneCowOff(rig, {1, 3}, 4, slips);
+    std::map<int, std::pair<int, int>>& truth = slips.Truth;
+    std::map<int, std::pair<int, int>>& given = slips.Given;
     QStringList lines;
     QStringList boxes;
     rig.user.CorrectionChoice = correct ? 0 : -1;
     rig.user.Step = [&](TScriptedUser&) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            testing::NoteBox(boxes, box);
         }
         auto* dialog = qobject_cast<TCorrectScoreDlg*>(modal);
         if (dialog && lines.isEmpty()) {
@@ -528,10 +487,9 @@ void TScoreCorrectionTest::twoWrongScoresGivePairs() {
     QVERIFY(!lines.isEmpty());
     for (const QString& line : lines)
         QVERIFY2(line.startsWith(QStringLiteral("Rows ")), qPrintable(line));
-    const QString both =
-        QStringLiteral("Rows 1 and 3: %1 instead of %2; %3 instead of %4 (")
-            .arg(Score(truth[1].first, truth[1].second), Score(given[1].first, given[1].second),
-                 Score(truth[3].first, truth[3].second), Score(given[3].first, given[3].second));
+    const QString both = QStringLiteral("Rows 1 and 3: %1 instead of %2; %3 instead of %4 (")
+                             .arg(ScoreWords(truth[1]), ScoreWords(given[1]), ScoreWords(truth[3]),
+                                  ScoreWords(given[3]));
     QVERIFY2(lines.front().startsWith(both), qPrintable(lines.join(QLatin1Char('\n'))));
     if (correct) {
         QVERIFY2(boxes.back().startsWith(QStringLiteral("Solved it , I win in ")),
@@ -558,8 +516,7 @@ void TScoreCorrectionTest::twoWrongScoresGivePairs() {
         QCOMPARE(tip.front(), QStringLiteral("The likeliest slip is in this row"));
         QVERIFY2(tip.contains(QStringLiteral("One of two with guess #3: likeliest %1 here and %2 "
                                              "there (")
-                                  .arg(Score(truth[1].first, truth[1].second),
-                                       Score(truth[3].first, truth[3].second)) +
+                                  .arg(ScoreWords(truth[1]), ScoreWords(truth[3])) +
                               lines.front().section(QLatin1Char('('), 1)),
                  qPrintable(tip.join(QLatin1Char('|'))));
         const QStringList other = rig.f.BullsLabel(3)->toolTip().split(QLatin1Char('\n'));
