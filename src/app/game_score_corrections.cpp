@@ -19,7 +19,7 @@
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "radio_group.h"
-#include "reviews/guess_review_text.h"
+#include "reviews/review_words.h"
 #include "reviews/score_corrections.h"
 
 namespace zembra::ui {

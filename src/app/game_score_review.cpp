@@ -13,7 +13,7 @@
 #include "guess_board.h"
 #include "main_window.h"
 #include "memory_shortage.h"
-#include "reviews/guess_review_text.h"
+#include "reviews/review_words.h"
 #include "reviews/score_corrections.h"
 #include "reviews/score_review.h"
 

@@ -6,6 +6,7 @@
 
 #include "game/game_engine.h"
 #include "game/score_code.h"
+#include "reviews/review_words.h"
 
 namespace zembra {
 
@@ -92,9 +93,7 @@ TGuessRule RuleOf(const TGameEngine& e, std::int32_t among) {
     return e.IQLevel == 2 ? TGuessRule::grFirstFitting : TGuessRule::grFirstWeak;
 }
 
-std::string Patterns(std::int32_t count) {
-    return std::to_string(count) + (count == 1 ? " pattern" : " patterns");
-}
+std::string Patterns(std::int32_t count) { return CountText(count, "pattern", "patterns"); }
 
 }  // namespace
 
