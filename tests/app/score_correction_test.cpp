@@ -242,6 +242,7 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
     bool refusedDisabled = false;
     bool refusedStaysOpen = false;
     QString fitsText;
+    int unnamed = 0;  // the dialog's controls without an accessible name
     QStringList boxes;
     rig.user.Step = [&](TScriptedUser&) {
         QWidget* modal = QApplication::activeModalWidget();
@@ -259,6 +260,12 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
         }
         if (auto* dialog = qobject_cast<TCorrectRowDlg*>(modal)) {
             if (stage != MenuAsked || !dialog->isVisible()) return true;
+            for (QWidget* w :
+                 {static_cast<QWidget*>(dialog->BullsEdit), static_cast<QWidget*>(dialog->CowsEdit),
+                  static_cast<QWidget*>(dialog->FitsLbl), static_cast<QWidget*>(dialog->OKBtn),
+                  static_cast<QWidget*>(dialog->CancelBtn)}) {
+                unnamed += w->accessibleName().isEmpty() ? 1 : 0;
+            }
             dialog->BullsEdit->setValue(3);
             dialog->CowsEdit->setValue(1);  // no pattern scores 3 and 1 at 4 digits
             refusedText = dialog->FitsLbl->text();
@@ -301,6 +308,7 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
     QCOMPARE(menuTexts.size(), 1);
     QCOMPARE(menuTexts.front(), keyboard ? QStringLiteral("Correct the score of guess #1\u2026")
                                          : QStringLiteral("Correct this score\u2026"));
+    QCOMPARE(unnamed, 0);
     QCOMPARE(refusedText, QStringLiteral("No pattern would fit this score"));
     QVERIFY(refusedDisabled);
     QVERIFY(refusedStaysOpen);
