@@ -41,6 +41,19 @@ bool AnyMarked(const Tf& f) {
     return false;
 }
 
+// Picks the menu's first action by keyboard, once the menu's own loop runs.
+void PickFirstAction(QMenu* menu) {
+    menu->setActiveAction(menu->actions().front());
+    QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+}
+
+// What the platform makes of a right click on `target` or of the Menu key
+// while it has the focus.
+void AskContextMenu(QWidget* target, QContextMenuEvent::Reason reason) {
+    const QPoint at = target->rect().center();
+    QCoreApplication::postEvent(target, new QContextMenuEvent(reason, at, target->mapToGlobal(at)));
+}
+
 }  // namespace
 
 class TScoreCorrectionTest : public QObject {
@@ -236,7 +249,7 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
     testing::ScoreOneCowOff(rig, {1}, 4, slips);
     const std::pair<int, int>& truth = slips.Truth[1];
     const std::pair<int, int>& given = slips.Given[1];
-    enum { Waiting, MenuAsked, DialogDone, Finished } stage = Waiting;
+    enum { Waiting, MenuAsked, DialogDone } stage = Waiting;
     QStringList menuTexts;
     QString refusedText;
     bool refusedDisabled = false;
@@ -253,8 +266,7 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             if (menuTexts.isEmpty()) {
                 for (QAction* a : menu->actions()) menuTexts << a->text();
-                menu->setActiveAction(menu->actions().front());
-                QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+                PickFirstAction(menu);
             }
             return true;
         }
@@ -287,16 +299,12 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
             stage = MenuAsked;
             QLabel* label = rig.f.BullsLabel(1);
             QWidget* target = keyboard ? static_cast<QWidget*>(rig.f.OKBtn2) : label;
-            const QPoint at = target->rect().center();
             if (gesture == QLatin1String("shift+F10")) {
                 QCoreApplication::postEvent(
                     target, new QKeyEvent(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier));
             } else {
-                // What the platform makes of a right click or the Menu key.
-                QCoreApplication::postEvent(
-                    target, new QContextMenuEvent(
-                                keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
-                                at, target->mapToGlobal(at)));
+                AskContextMenu(target,
+                               keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse);
             }
             return true;
         }
@@ -325,7 +333,6 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
                  .size(),
              1);
     rig.ExpectEnded();
-    (void)Finished;
 }
 
 // The user found the secret at some row but scored it one bull short: the
@@ -395,8 +402,7 @@ void TScoreCorrectionTest::rowCorrectedToTheSecretSolvesAtOnce() {
             return false;
         }
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            menu->setActiveAction(menu->actions().front());
-            QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+            PickFirstAction(menu);
             return true;
         }
         if (auto* dialog = qobject_cast<TCorrectRowDlg*>(modal)) {
@@ -414,10 +420,7 @@ void TScoreCorrectionTest::rowCorrectedToTheSecretSolvesAtOnce() {
             return false;
         }
         asked = true;
-        QLabel* label = rig.f.CowsLabel(secretRow);
-        const QPoint at = label->rect().center();
-        QCoreApplication::postEvent(
-            label, new QContextMenuEvent(QContextMenuEvent::Mouse, at, label->mapToGlobal(at)));
+        AskContextMenu(rig.f.CowsLabel(secretRow), QContextMenuEvent::Mouse);
         return true;
     };
     rig.Start();
