@@ -228,10 +228,7 @@ std::vector<TReviewRow> ScoredGameRows(const TGameEngine& engine) {
 
 TScoreReview ReviewGameScores(const TGameEngine& engine) {
     const std::vector<TReviewRow> rows = ScoredGameRows(engine);
-    const auto size = static_cast<std::size_t>(std::max(0, engine.TableSize));
-    return ReviewScores(
-        std::span(engine.Candidates).first(std::min(size, engine.Candidates.size())),
-        engine.PatternLength, rows);
+    return ReviewScores(engine.Table().Entries, engine.PatternLength, rows);
 }
 
 std::string AlternativeLine(const TScoreAlternative& alternative) {
