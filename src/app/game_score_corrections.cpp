@@ -50,6 +50,8 @@ void TGameControl::ShowCorrectedScores(std::span<const TScoreChange> changes) {
             label->adjustSize();
             label->show();
         }
+        // The row's words for screen readers name the corrected score.
+        f_.Board().DescribeRow(change.Row);
     }
 }
 

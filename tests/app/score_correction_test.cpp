@@ -326,6 +326,11 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
              qPrintable(boxes.join(QLatin1Char('|'))));
     QCOMPARE(rig.f.BullsLabel(1)->text(), QString::number(truth.first));
     QCOMPARE(rig.f.CowsLabel(1)->text(), QString::number(truth.second));
+    // The row's words for screen readers name the corrected score too.
+    QCOMPARE(rig.f.BullsLabel(1)->accessibleName(),
+             QStringLiteral("Bulls for guess 1: %1").arg(truth.first));
+    QCOMPARE(rig.f.CowsLabel(1)->accessibleName(),
+             QStringLiteral("Cows for guess 1: %1").arg(truth.second));
     const QStringList status = rig.user.StatusLines();
     QCOMPARE(status
                  .filter(QStringLiteral("Score corrected: guess #1 scored %1 instead of %2; ")
