@@ -37,6 +37,24 @@ void PlayGuesses(TGameEngine& engine, std::int32_t length,
     }
 }
 
+void BuildTable(TGameEngine& engine, std::int32_t length, std::int32_t level) {
+    engine.ApplyPatternLength(length);
+    engine.IQLevel = level;
+    engine.BuildCandidates(engine.TableSize);
+}
+
+void MisscoreByOne(std::int32_t& bulls, std::int32_t& cows, std::int32_t length) {
+    if (bulls + cows < length) {
+        ++cows;
+    } else {
+        --bulls;
+    }
+}
+
+void FiveRunsInMilliseconds(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 std::vector<std::int32_t> EligibleIndices(const TGameEngine& engine) {
     std::vector<std::int32_t> list;
     for (std::int32_t i = 0; i < engine.TableSize; ++i) {

@@ -1,7 +1,10 @@
 #pragma once
 // What the benchmarks share: a silent window stand-in, games set up from
-// scored guesses, the thread cap, and the plain rule's time, sampled where a
-// full run would take minutes.
+// scored guesses, a wrongly given score, the thread cap, the settings of the
+// repeated millisecond runs, and the plain rule's time, sampled where a full
+// run would take minutes.
+
+#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
@@ -34,6 +37,18 @@ void PlayGuesses(TGameEngine& engine, std::int32_t length,
                  const std::vector<TScoredGuess>& guesses);
 
 std::vector<std::int32_t> EligibleIndices(const TGameEngine& engine);
+
+// Sets `length` digits and the level, and builds the table: every pattern
+// eligible, no guess made.
+void BuildTable(TGameEngine& engine, std::int32_t length, std::int32_t level);
+
+// A score given one cow too many, or one bull too few where every digit
+// is matched: a slip that keeps the score a possible one.
+void MisscoreByOne(std::int32_t& bulls, std::int32_t& cows, std::int32_t length);
+
+// Milliseconds, the median and spread of five runs of at least 0.1 s each
+// (->Apply(FiveRunsInMilliseconds)).
+void FiveRunsInMilliseconds(benchmark::internal::Benchmark* b);
 
 // The plain minimax's time over `list`: measured on `sampled` guesses spread
 // over the list (all of them when that fits in `pairBudget` score pairs; the

@@ -27,13 +27,7 @@ std::vector<TScoreCorrection> PlayMisscoredGame(TGameEngine& engine, std::int32_
             TGuessRow& row = engine.Guesses[static_cast<std::size_t>(k)];
             row = {Random(engine.TableSize), -1, -1};
             engine.ScorePattern(secret, row);
-            if (k == count / 2) {
-                if (row.Bulls + row.Cows < n) {
-                    ++row.Cows;
-                } else {
-                    --row.Bulls;
-                }
-            }
+            if (k == count / 2) MisscoreByOne(row.Bulls, row.Cows, n);
             engine.GuessCount = k;
             engine.EliminateCandidates();
         }
@@ -62,10 +56,7 @@ void BM_CorrectScore(benchmark::State& state) {
 BENCHMARK(BM_CorrectScore)
     ->ArgNames({"level", "repeats_ok"})
     ->ArgsProduct({{1, 2}, {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Apply(FiveRunsInMilliseconds);
 
 void BM_ListScoreCorrections(benchmark::State& state) {
     TSilentHost host;
@@ -84,10 +75,7 @@ BENCHMARK(BM_ListScoreCorrections)
     ->ArgNames({"repeats_ok"})
     ->Arg(1)
     ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Apply(FiveRunsInMilliseconds);
 
 }  // namespace
 }  // namespace zembra::bench

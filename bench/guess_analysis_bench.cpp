@@ -19,11 +19,9 @@ void BM_GuessAnalysis(benchmark::State& state) {
     const auto length = static_cast<std::int32_t>(state.range(0));
     TSilentHost host;
     TGameEngine engine(host);
-    engine.ApplyPatternLength(length);
-    engine.IQLevel = static_cast<std::int32_t>(state.range(1));
+    BuildTable(engine, length, static_cast<std::int32_t>(state.range(1)));
     engine.WorkerThreads = 1;
     RandSeed(20261225 + static_cast<std::uint64_t>(state.range(2)));
-    engine.BuildCandidates(engine.TableSize);
     TPattern secret{};
     engine.MakeRandomPattern(secret);
     PlaySelfScoredGame(engine, secret);
@@ -58,9 +56,7 @@ void BM_GuessReason(benchmark::State& state) {
     const auto length = static_cast<std::int32_t>(state.range(0));
     TSilentHost host;
     TGameEngine engine(host);
-    engine.ApplyPatternLength(length);
-    engine.IQLevel = static_cast<std::int32_t>(state.range(1));
-    engine.BuildCandidates(engine.TableSize);
+    BuildTable(engine, length, static_cast<std::int32_t>(state.range(1)));
     RandSeed(20261225);
     TPattern secret{};
     engine.MakeRandomPattern(secret);

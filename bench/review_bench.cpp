@@ -45,12 +45,7 @@ std::vector<TReviewRow> ScoredRows(const TGameEngine& engine, std::int32_t count
         return rows;
     }
     for (std::size_t k = middle; k < middle + static_cast<std::size_t>(wrong); ++k) {
-        TReviewRow& row = rows[k];
-        if (row.Bulls + row.Cows < n) {
-            ++row.Cows;
-        } else {
-            --row.Bulls;
-        }
+        MisscoreByOne(rows[k].Bulls, rows[k].Cows, n);
     }
     return rows;
 }
@@ -80,10 +75,7 @@ BENCHMARK(BM_ReviewScores)
     ->ArgsProduct({{4, 5, 6}, {5, 10, 20}, {1, 0}, {1}})
     ->Args({6, 20, 1, 2})
     ->Args({6, 30, 1, 2})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Apply(FiveRunsInMilliseconds);
 
 }  // namespace
 }  // namespace zembra::bench

@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "design_units.h"
+#include "correction_dialog_parts.h"
 #include "dialog_layout.h"
 #include "game_control.h"
 
@@ -17,14 +17,8 @@ namespace zembra::ui {
 
 TCorrectRowDlg::TCorrectRowDlg(std::int32_t row, std::int32_t length, std::int32_t bulls,
                                std::int32_t cows, TFits fits, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      fits_(std::move(fits)) {
-    setObjectName(QStringLiteral("CorrectRowDlg"));
-    setWindowTitle(QStringLiteral("Correct this score"));
-    setFont(DesignFont(QStringLiteral("Arial"), 14));
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
+    : QDialog(parent, CorrectionDialogFlags()), fits_(std::move(fits)) {
+    SetCorrectionDialogLooks(this, "CorrectRowDlg", QStringLiteral("Correct this score"));
 
     auto* heading =
         new QLabel(QStringLiteral("Row %1: scored %2, %3").arg(row).arg(bulls).arg(cows), this);
@@ -42,14 +36,9 @@ TCorrectRowDlg::TCorrectRowDlg(std::int32_t row, std::int32_t length, std::int32
     FitsLbl->setObjectName(QStringLiteral("FitsLbl"));
     FitsLbl->setAccessibleName(QStringLiteral("Patterns that would fit"));
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    for (QPushButton* button : {OKBtn, CancelBtn}) button->setAutoDefault(false);
-    OKBtn->setDefault(true);
+    OKBtn = NewDialogButton(this, QStringLiteral("OK"), "OKBtn", QStyle::SP_DialogOkButton);
+    CancelBtn =
+        NewDialogButton(this, QStringLiteral("Cancel"), "CancelBtn", QStyle::SP_DialogCancelButton);
     connect(OKBtn, &QPushButton::clicked, this, [this] {
         // Enter reaches the default button even while it is disabled by a
         // score that leaves nothing; the refusal holds there too.
@@ -63,10 +52,7 @@ TCorrectRowDlg::TCorrectRowDlg(std::int32_t row, std::int32_t length, std::int32
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Bulls:"), BullsEdit);
     form->addRow(QStringLiteral("&Cows:"), CowsEdit);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    QHBoxLayout* buttons = AnswerButtonRow(OKBtn, CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(form);

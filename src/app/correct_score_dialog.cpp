@@ -8,19 +8,15 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "correction_dialog_parts.h"
 #include "design_units.h"
 #include "dialog_layout.h"
 
 namespace zembra::ui {
 
 TCorrectScoreDlg::TCorrectScoreDlg(const QStringList& corrections, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("CorrectScoreDlg"));
-    setWindowTitle(QStringLiteral("Correct a score?"));
-    setFont(DesignFont(QStringLiteral("Arial"), 14));
-    setBackgroundRole(QPalette::Button);  // the button-face colour, as the game's dialogs
-    setAutoFillBackground(true);
+    : QDialog(parent, CorrectionDialogFlags()) {
+    SetCorrectionDialogLooks(this, "CorrectScoreDlg", QStringLiteral("Correct a score?"));
 
     CorrectLbl = new QLabel(QStringLiteral("Correct a score?"), this);
     CorrectLbl->setObjectName(QStringLiteral("CorrectLbl"));
@@ -42,27 +38,17 @@ TCorrectScoreDlg::TCorrectScoreDlg(const QStringList& corrections, QWidget* pare
         std::min(CorrectionList->sizeHintForColumn(0) + ToScreen(40), ToScreen(1100)));
     CorrectLbl->setBuddy(CorrectionList);
 
-    CorrectBtn = new QPushButton(QStringLiteral("Correct"), this);
-    CorrectBtn->setObjectName(QStringLiteral("CorrectBtn"));
-    CorrectBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    CorrectBtn->setAccessibleName(QStringLiteral("Correct"));
-    DeclineBtn = new QPushButton(QStringLiteral("No, end the game"), this);
-    DeclineBtn->setObjectName(QStringLiteral("DeclineBtn"));
-    DeclineBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    DeclineBtn->setAccessibleName(QStringLiteral("No, end the game"));
-    for (QPushButton* button : {CorrectBtn, DeclineBtn}) {
-        button->setAutoDefault(false);  // Enter always corrects, whatever has the focus
-    }
-    CorrectBtn->setDefault(true);
+    CorrectBtn =
+        NewDialogButton(this, QStringLiteral("Correct"), "CorrectBtn", QStyle::SP_DialogOkButton);
+    DeclineBtn = NewDialogButton(this, QStringLiteral("No, end the game"), "DeclineBtn",
+                                 QStyle::SP_DialogCancelButton);
     connect(CorrectBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(DeclineBtn, &QPushButton::clicked, this, &QDialog::reject);
     // A double click on a line corrects as that line says.
     connect(CorrectionList, &QListWidget::itemActivated, this, &QDialog::accept);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CorrectBtn);
-    buttons->addWidget(DeclineBtn);
+    // Enter always corrects, whatever has the focus.
+    QHBoxLayout* buttons = AnswerButtonRow(CorrectBtn, DeclineBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CorrectLbl);
     layout->addWidget(hint);

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "game/pattern.h"
 #include "game/score_change.h"
@@ -24,6 +25,10 @@
 class QDialog;
 class QEventLoop;
 class QSpinBox;
+
+namespace zembra {
+struct TScoreCorrection;
+}
 
 namespace zembra::ui {
 
@@ -110,6 +115,13 @@ private:
     bool SecretScoring() const;
     void ShowCorrectedScores(std::span<const TScoreChange> changes);
     QString CorrectionLogLine(std::span<const TScoreChange> changes) const;
+    // The "Correct a score?" dialog over the corrections: the chosen one's
+    // index, or -1 when declined.
+    int ChooseCorrection(const std::vector<TScoreCorrection>& corrections);
+    // A correction that gives `row` every digit in place: the game solved
+    // there, the changes on the board and in the engine's rows, no rebuild.
+    void SolveAtCorrectedRow(std::span<const TScoreChange> changes, std::int32_t row,
+                             const QString& line);
 
     // Runs the window's events until stillWaiting() turns false (or the window
     // closes).

@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <algorithm>
 #include <new>
+#include <span>
 
 #include "game_control.h"
 #include "guess_board.h"
@@ -42,12 +42,10 @@ void TGameControl::ShowGuessReview() {
     for (std::size_t k = 1; k <= rows.size(); ++k) {
         edits.emplace_back(f_.Board().GuessEdit(static_cast<std::int32_t>(k)));
     }
-    const auto size =
-        std::min(e.Candidates.size(), static_cast<std::size_t>(std::max(0, e.TableSize)));
+    const std::span<const TCandidate> entries = e.Table().Entries;
     std::vector<TCandidate> table;
     try {
-        table.assign(e.Candidates.begin(),
-                     e.Candidates.begin() + static_cast<std::ptrdiff_t>(size));
+        table.assign(entries.begin(), entries.end());
     } catch (const std::bad_alloc&) {
         return;  // no room for the job's copy of the table: no review
     }

@@ -19,7 +19,7 @@
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "radio_group.h"
-#include "reviews/guess_review_text.h"
+#include "reviews/review_words.h"
 #include "reviews/score_corrections.h"
 
 namespace zembra::ui {
@@ -50,6 +50,8 @@ void TGameControl::ShowCorrectedScores(std::span<const TScoreChange> changes) {
             label->adjustSize();
             label->show();
         }
+        // The row's words for screen readers name the corrected score.
+        f_.Board().DescribeRow(change.Row);
     }
 }
 
@@ -74,20 +76,7 @@ bool TGameControl::CorrectAfterContradiction() {
         return false;  // no room for the list: the game ends as it would without it
     }
     if (corrections.empty()) return false;  // three or more scores wrong
-    const std::vector<TReviewRow> rows = ScoredGameRows(e);
-    QStringList lines;
-    for (const TScoreCorrection& c : corrections) {
-        lines << QString::fromStdString(CorrectionLine(c, rows));
-    }
-    f_.SetBusyCursor(false);
-    int chosen = -1;
-    {
-        TCorrectScoreDlg dialog(lines, &f_);
-        correctionDialog_ = &dialog;
-        chosen = dialog.ShowModal();
-        correctionDialog_ = nullptr;
-    }
-    f_.SetBusyCursor(true);
+    const int chosen = ChooseCorrection(corrections);
     if (closing_ || chosen < 0) return false;
     const std::vector<TScoreChange>& changes =
         corrections[static_cast<std::size_t>(chosen)].Changes;
@@ -96,14 +85,7 @@ bool TGameControl::CorrectAfterContradiction() {
     // there, and its own pattern, struck out as a guess, is no candidate.
     for (const TScoreChange& change : changes) {
         if (change.Bulls != e.PatternLength) continue;
-        for (const TScoreChange& c : changes) {
-            e.Guesses[static_cast<std::size_t>(c.Row)].Bulls = c.Bulls;
-            e.Guesses[static_cast<std::size_t>(c.Row)].Cows = c.Cows;
-        }
-        ShowCorrectedScores(changes);
-        f_.LogProgress(line);
-        e.Outcome = goSolved;
-        solvedRow_ = change.Row;
+        SolveAtCorrectedRow(changes, change.Row, line);
         return false;
     }
     try {
@@ -118,6 +100,37 @@ bool TGameControl::CorrectAfterContradiction() {
     MarkStop = Counter();
     ThinkTicks += MarkStop - MarkStart;
     return true;
+}
+
+int TGameControl::ChooseCorrection(const std::vector<TScoreCorrection>& corrections) {
+    const std::vector<TReviewRow> rows = ScoredGameRows(f_.Engine());
+    QStringList lines;
+    for (const TScoreCorrection& c : corrections) {
+        lines << QString::fromStdString(CorrectionLine(c, rows));
+    }
+    f_.SetBusyCursor(false);
+    int chosen = -1;
+    {
+        TCorrectScoreDlg dialog(lines, &f_);
+        correctionDialog_ = &dialog;
+        chosen = dialog.ShowModal();
+        correctionDialog_ = nullptr;
+    }
+    f_.SetBusyCursor(true);
+    return chosen;
+}
+
+void TGameControl::SolveAtCorrectedRow(std::span<const TScoreChange> changes, std::int32_t row,
+                                       const QString& line) {
+    TGameEngine& e = f_.Engine();
+    for (const TScoreChange& c : changes) {
+        e.Guesses[static_cast<std::size_t>(c.Row)].Bulls = c.Bulls;
+        e.Guesses[static_cast<std::size_t>(c.Row)].Cows = c.Cows;
+    }
+    ShowCorrectedScores(changes);
+    f_.LogProgress(line);
+    e.Outcome = goSolved;
+    solvedRow_ = row;
 }
 
 void TGameControl::CorrectRow(std::int32_t k) {
@@ -144,12 +157,7 @@ void TGameControl::CorrectRow(std::int32_t k) {
     if (change[0].Bulls == e.PatternLength) {
         // The game was solved at row k: the wait ends without a score for
         // the guess that awaited one.
-        e.Guesses[static_cast<std::size_t>(k)].Bulls = change[0].Bulls;
-        e.Guesses[static_cast<std::size_t>(k)].Cows = change[0].Cows;
-        ShowCorrectedScores(change);
-        f_.LogProgress(line);
-        solvedRow_ = k;
-        e.Outcome = goSolved;
+        SolveAtCorrectedRow(change, k, line);
         f_.Tag = 2;
         WakeWait();
         return;

@@ -11,6 +11,7 @@
 #include "design_palette.h"
 #include "design_units.h"
 #include "main_window.h"
+#include "reviews/review_words.h"
 
 namespace zembra::ui {
 
@@ -148,11 +149,7 @@ void TGuessBoard::DescribeRow(std::int32_t k) {
     const QString cows = cows_[k]->text();
     QString words = QStringLiteral("Guess %1, %2: ").arg(k).arg(edits_[k]->text());
     if (scored) {
-        words += QStringLiteral("%1 %2, %3 %4")
-                     .arg(bulls, bulls == QLatin1String("1") ? QStringLiteral("bull")
-                                                             : QStringLiteral("bulls"))
-                     .arg(cows, cows == QLatin1String("1") ? QStringLiteral("cow")
-                                                           : QStringLiteral("cows"));
+        words += QString::fromStdString(ShortScoreText(bulls.toInt(), cows.toInt()));
     } else {
         words += QStringLiteral("not scored yet");
     }

@@ -52,11 +52,10 @@ public:
     void MarkSuspectScore(std::int32_t k, const QStringList& lines);
     void ClearScoreMarks();
     bool ScoreMarked(std::int32_t k) const;
-    // Marks row k's score as one of two that may both be wrong
-    // (guess_board_corrections.cpp): both labels in the pair colours, with
-    // `lines` (naming the other row and the pair's likeliest scores) as their
-    // tooltip and accessible description. Cleared by ClearPairMarks or the
-    // next BuildBoardRows.
+    // Marks row k's score as one of two that may both be wrong, in the same
+    // way: both labels in the pair colours, with `lines` (naming the other row
+    // and the pair's likeliest scores) as their tooltip and accessible
+    // description. Cleared by ClearPairMarks or the next BuildBoardRows.
     void MarkPairScore(std::int32_t k, const QStringList& lines);
     void ClearPairMarks();
     bool PairMarked(std::int32_t k) const;

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "board_looks.h"
 #include "design_units.h"
 #include "game_rig.h"
 #include "guess_board.h"
@@ -277,16 +278,7 @@ void TGuessReviewTest::marksReadUnderAnyPalette_data() {
 // palette; the review of a guess that could have been leaves its looks.
 void TGuessReviewTest::marksReadUnderAnyPalette() {
     QFETCH(bool, dark);
-    const QPalette saved = QApplication::palette();
-    if (dark) {
-        QPalette palette;
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, QColor(32, 32, 32));
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            palette.setColor(role, QColor(240, 240, 240));
-        }
-        QApplication::setPalette(palette);
-    }
+    const testing::TDarkPalette palette(dark);
     {
         testing::TGameRig rig(1, 4, true, false);
         TGuessBoard& board = rig.f.Board();
@@ -304,14 +296,7 @@ void TGuessReviewTest::marksReadUnderAnyPalette() {
             QLineEdit* edit = rig.f.GuessEdit(k);
             QVERIFY(board.GuessMarked(k));
             QVERIFY(ShowsBackground(edit, TGuessBoard::ImpossibleGuessBackground()));
-            const QImage image = edit->grab().toImage();
-            bool text = false;
-            for (int y = 0; y < image.height() && !text; ++y) {
-                for (int x = 0; x < image.width() && !text; ++x) {
-                    text = image.pixelColor(x, y) == TGuessBoard::ImpossibleGuessText();
-                }
-            }
-            QVERIFY(text);
+            QVERIFY(testing::ShowsColour(edit, TGuessBoard::ImpossibleGuessText()));
             QCOMPARE(edit->toolTip(), lines.join(QLatin1Char('\n')));
         }
         QVERIFY(!board.GuessMarked(5));
@@ -319,7 +304,6 @@ void TGuessReviewTest::marksReadUnderAnyPalette() {
         QCOMPARE(rig.f.GuessEdit(5)->accessibleDescription(),
                  QStringLiteral("It could have been the pattern"));
     }
-    QApplication::setPalette(saved);
 }
 
 QTEST_MAIN(TGuessReviewTest)

@@ -19,26 +19,20 @@
 #include <QTimer>
 #include <map>
 
+#include "board_looks.h"
 #include "correct_row_dialog.h"
 #include "correct_score_dialog.h"
 #include "design_units.h"
-#include "game_rig.h"
 #include "guess_board.h"
+#include "secret_game.h"
 
 using namespace zembra;
 using namespace zembra::ui;
 using TBoxes = TScriptedUser::TBoxes;
+using testing::BackgroundOf;
+using testing::ScoreWords;
 
 namespace {
-
-QString Count(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
-// "1 bull, 2 cows"
-QString Score(int bulls, int cows) {
-    return Count(bulls, "bull", "bulls") + QStringLiteral(", ") + Count(cows, "cow", "cows");
-}
 
 bool AnyMarked(const Tf& f) {
     for (int k = 1; k <= BoardRowCount; ++k) {
@@ -47,9 +41,17 @@ bool AnyMarked(const Tf& f) {
     return false;
 }
 
-QColor BackgroundOf(QLabel* label) {
-    const QImage image = label->grab().toImage();
-    return image.pixelColor(0, image.height() / 2);
+// Picks the menu's first action by keyboard, once the menu's own loop runs.
+void PickFirstAction(QMenu* menu) {
+    menu->setActiveAction(menu->actions().front());
+    QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+}
+
+// What the platform makes of a right click on `target` or of the Menu key
+// while it has the focus.
+void AskContextMenu(QWidget* target, QContextMenuEvent::Reason reason) {
+    const QPoint at = target->rect().center();
+    QCoreApplication::postEvent(target, new QContextMenuEvent(reason, at, target->mapToGlobal(at)));
 }
 
 }  // namespace
@@ -115,18 +117,11 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
     QFETCH(QString, decline);
     QFETCH(QString, closing);
     testing::TGameRig rig(0, length, repeats, true, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = strength;
-    rig.user.SecretText = QStringLiteral("819274").left(length);
-    std::pair<int, int> truth{-1, -1};
-    std::pair<int, int> given;
-    rig.user.Scorer = [&](const TPattern& guess, int row) {
-        const auto [bulls, cows] = rig.user.TrueScore(guess);
-        if (row != wrongRow || truth.first >= 0) return std::pair{bulls, cows};
-        truth = {bulls, cows};
-        given = bulls + cows < length ? std::pair{bulls, cows + 1} : std::pair{bulls, cows - 1};
-        return given;
-    };
+    testing::KeepSecret(rig, strength, QStringLiteral("819274").left(length));
+    testing::TSlips slips;
+    testing::ScoreOneCowOff(rig, {wrongRow}, length, slips);
+    const std::pair<int, int>& truth = slips.Truth[wrongRow];
+    const std::pair<int, int>& given = slips.Given[wrongRow];
     QStringList boxes;
     QStringList lines;
     int dialogs = 0;
@@ -176,10 +171,9 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
             }
             return true;
         }
-        const QString right =
-            QStringLiteral("Row %1: %2 instead of %3 (")
-                .arg(wrongRow)
-                .arg(Score(truth.first, truth.second), Score(given.first, given.second));
+        const QString right = QStringLiteral("Row %1: %2 instead of %3 (")
+                                  .arg(wrongRow)
+                                  .arg(ScoreWords(truth), ScoreWords(given));
         int at = 0;
         while (at < lines.size() && !lines[at].startsWith(right)) ++at;
         for (int i = 0; i < at; ++i) QTest::keyClick(list, Qt::Key_Down);
@@ -200,10 +194,9 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
             line.startsWith(QStringLiteral("Row ")) && line.endsWith(QStringLiteral(" would fit)")),
             qPrintable(line));
     }
-    const QString right =
-        QStringLiteral("Row %1: %2 instead of %3 (")
-            .arg(wrongRow)
-            .arg(Score(truth.first, truth.second), Score(given.first, given.second));
+    const QString right = QStringLiteral("Row %1: %2 instead of %3 (")
+                              .arg(wrongRow)
+                              .arg(ScoreWords(truth), ScoreWords(given));
     QCOMPARE(lines.filter(right).size(), 1);
     const QStringList status = rig.user.StatusLines();
     if (correct) {
@@ -218,7 +211,7 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
         const QString logged =
             QStringLiteral("Score corrected: guess #%1 scored %2 instead of %3; ")
                 .arg(wrongRow)
-                .arg(Score(truth.first, truth.second), Score(given.first, given.second));
+                .arg(ScoreWords(truth), ScoreWords(given));
         QCOMPARE(status.filter(logged).size(), 1);
         if (closing.startsWith(QStringLiteral("Solved"))) QVERIFY(!AnyMarked(rig.f));
         if (closing.startsWith(QStringLiteral("Solved")))
@@ -251,41 +244,40 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
     QFETCH(QString, gesture);
     const bool keyboard = gesture != QLatin1String("mouse");
     testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = 1;
-    rig.user.SecretText = QStringLiteral("8192");
-    std::pair<int, int> truth{-1, -1};
-    std::pair<int, int> given;
-    rig.user.Scorer = [&](const TPattern& guess, int row) {
-        const auto [bulls, cows] = rig.user.TrueScore(guess);
-        if (row != 1) return std::pair{bulls, cows};
-        truth = {bulls, cows};
-        given = bulls + cows < 4 ? std::pair{bulls, cows + 1} : std::pair{bulls, cows - 1};
-        return given;
-    };
-    enum { Waiting, MenuAsked, DialogDone, Finished } stage = Waiting;
+    testing::KeepSecret(rig, 1, QStringLiteral("8192"));
+    testing::TSlips slips;
+    testing::ScoreOneCowOff(rig, {1}, 4, slips);
+    const std::pair<int, int>& truth = slips.Truth[1];
+    const std::pair<int, int>& given = slips.Given[1];
+    enum { Waiting, MenuAsked, DialogDone } stage = Waiting;
     QStringList menuTexts;
     QString refusedText;
     bool refusedDisabled = false;
     bool refusedStaysOpen = false;
     QString fitsText;
+    int unnamed = 0;  // the dialog's controls without an accessible name
     QStringList boxes;
     rig.user.Step = [&](TScriptedUser&) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            testing::NoteBox(boxes, box);
             return false;
         }
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             if (menuTexts.isEmpty()) {
                 for (QAction* a : menu->actions()) menuTexts << a->text();
-                menu->setActiveAction(menu->actions().front());
-                QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+                PickFirstAction(menu);
             }
             return true;
         }
         if (auto* dialog = qobject_cast<TCorrectRowDlg*>(modal)) {
             if (stage != MenuAsked || !dialog->isVisible()) return true;
+            for (QWidget* w :
+                 {static_cast<QWidget*>(dialog->BullsEdit), static_cast<QWidget*>(dialog->CowsEdit),
+                  static_cast<QWidget*>(dialog->FitsLbl), static_cast<QWidget*>(dialog->OKBtn),
+                  static_cast<QWidget*>(dialog->CancelBtn)}) {
+                unnamed += w->accessibleName().isEmpty() ? 1 : 0;
+            }
             dialog->BullsEdit->setValue(3);
             dialog->CowsEdit->setValue(1);  // no pattern scores 3 and 1 at 4 digits
             refusedText = dialog->FitsLbl->text();
@@ -307,16 +299,12 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
             stage = MenuAsked;
             QLabel* label = rig.f.BullsLabel(1);
             QWidget* target = keyboard ? static_cast<QWidget*>(rig.f.OKBtn2) : label;
-            const QPoint at = target->rect().center();
             if (gesture == QLatin1String("shift+F10")) {
                 QCoreApplication::postEvent(
                     target, new QKeyEvent(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier));
             } else {
-                // What the platform makes of a right click or the Menu key.
-                QCoreApplication::postEvent(
-                    target, new QContextMenuEvent(
-                                keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
-                                at, target->mapToGlobal(at)));
+                AskContextMenu(target,
+                               keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse);
             }
             return true;
         }
@@ -328,6 +316,7 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
     QCOMPARE(menuTexts.size(), 1);
     QCOMPARE(menuTexts.front(), keyboard ? QStringLiteral("Correct the score of guess #1\u2026")
                                          : QStringLiteral("Correct this score\u2026"));
+    QCOMPARE(unnamed, 0);
     QCOMPARE(refusedText, QStringLiteral("No pattern would fit this score"));
     QVERIFY(refusedDisabled);
     QVERIFY(refusedStaysOpen);
@@ -337,15 +326,18 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
              qPrintable(boxes.join(QLatin1Char('|'))));
     QCOMPARE(rig.f.BullsLabel(1)->text(), QString::number(truth.first));
     QCOMPARE(rig.f.CowsLabel(1)->text(), QString::number(truth.second));
+    // The row's words for screen readers name the corrected score too.
+    QCOMPARE(rig.f.BullsLabel(1)->accessibleName(),
+             QStringLiteral("Bulls for guess 1: %1").arg(truth.first));
+    QCOMPARE(rig.f.CowsLabel(1)->accessibleName(),
+             QStringLiteral("Cows for guess 1: %1").arg(truth.second));
     const QStringList status = rig.user.StatusLines();
-    QCOMPARE(
-        status
-            .filter(QStringLiteral("Score corrected: guess #1 scored %1 instead of %2; ")
-                        .arg(Score(truth.first, truth.second), Score(given.first, given.second)))
-            .size(),
-        1);
+    QCOMPARE(status
+                 .filter(QStringLiteral("Score corrected: guess #1 scored %1 instead of %2; ")
+                             .arg(ScoreWords(truth), ScoreWords(given)))
+                 .size(),
+             1);
     rig.ExpectEnded();
-    (void)Finished;
 }
 
 // The user found the secret at some row but scored it one bull short: the
@@ -354,9 +346,7 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
 // taken, the game is solved at that row.
 void TScoreCorrectionTest::correctionToTheSecretSolvesAtItsRow() {
     testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = 1;
-    rig.user.SecretText = QStringLiteral("8192");
+    testing::KeepSecret(rig, 1, QStringLiteral("8192"));
     int secretRow = 0;
     rig.user.Scorer = [&](const TPattern& guess, int row) {
         const auto [bulls, cows] = rig.user.TrueScore(guess);
@@ -369,7 +359,7 @@ void TScoreCorrectionTest::correctionToTheSecretSolvesAtItsRow() {
     rig.user.Step = [&](TScriptedUser&) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            testing::NoteBox(boxes, box);
             return false;
         }
         auto* dialog = qobject_cast<TCorrectScoreDlg*>(modal);
@@ -405,9 +395,7 @@ void TScoreCorrectionTest::correctionToTheSecretSolvesAtItsRow() {
 // awaited guess left unscored.
 void TScoreCorrectionTest::rowCorrectedToTheSecretSolvesAtOnce() {
     testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = 0;
-    rig.user.SecretText = QStringLiteral("8192");
+    testing::KeepSecret(rig, 0, QStringLiteral("8192"));
     const int secretRow = 1;
     QString fits;
     QStringList boxes;
@@ -415,12 +403,11 @@ void TScoreCorrectionTest::rowCorrectedToTheSecretSolvesAtOnce() {
     rig.user.Step = [&](TScriptedUser&) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            testing::NoteBox(boxes, box);
             return false;
         }
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            menu->setActiveAction(menu->actions().front());
-            QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+            PickFirstAction(menu);
             return true;
         }
         if (auto* dialog = qobject_cast<TCorrectRowDlg*>(modal)) {
@@ -438,10 +425,7 @@ void TScoreCorrectionTest::rowCorrectedToTheSecretSolvesAtOnce() {
             return false;
         }
         asked = true;
-        QLabel* label = rig.f.CowsLabel(secretRow);
-        const QPoint at = label->rect().center();
-        QCoreApplication::postEvent(
-            label, new QContextMenuEvent(QContextMenuEvent::Mouse, at, label->mapToGlobal(at)));
+        AskContextMenu(rig.f.CowsLabel(secretRow), QContextMenuEvent::Mouse);
         return true;
     };
     rig.Start();
@@ -462,9 +446,7 @@ void TScoreCorrectionTest::rowCorrectedToTheSecretSolvesAtOnce() {
 // game ends without waiting for OK, and nothing is left open.
 void TScoreCorrectionTest::closingTheWindowInTheDialogEndsTheGame() {
     testing::TGameRig rig(0, 4, true, false, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = 0;
-    rig.user.SecretText = QStringLiteral("8192");
+    testing::KeepSecret(rig, 0, QStringLiteral("8192"));
     rig.user.Scorer = [&](const TPattern& guess, int row) {
         auto [bulls, cows] = rig.user.TrueScore(guess);
         if (row == 1) ++cows;
@@ -496,25 +478,18 @@ void TScoreCorrectionTest::twoWrongScoresGivePairs_data() {
 void TScoreCorrectionTest::twoWrongScoresGivePairs() {
     QFETCH(bool, correct);
     testing::TGameRig rig(0, 4, true, true, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = 0;
-    rig.user.SecretText = QStringLiteral("8192");
-    std::map<int, std::pair<int, int>> truth;
-    std::map<int, std::pair<int, int>> given;
-    rig.user.Scorer = [&](const TPattern& guess, int row) {
-        const auto [bulls, cows] = rig.user.TrueScore(guess);
-        if ((row != 1 && row != 3) || truth.count(row) != 0) return std::pair{bulls, cows};
-        truth[row] = {bulls, cows};
-        given[row] = bulls + cows < 4 ? std::pair{bulls, cows + 1} : std::pair{bulls, cows - 1};
-        return given[row];
-    };
+    testing::KeepSecret(rig, 0, QStringLiteral("8192"));
+    testing::TSlips slips;
+    testing::ScoreOneCowOff(rig, {1, 3}, 4, slips);
+    std::map<int, std::pair<int, int>>& truth = slips.Truth;
+    std::map<int, std::pair<int, int>>& given = slips.Given;
     QStringList lines;
     QStringList boxes;
     rig.user.CorrectionChoice = correct ? 0 : -1;
     rig.user.Step = [&](TScriptedUser&) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (boxes.isEmpty() || boxes.back() != box->text()) boxes << box->text();
+            testing::NoteBox(boxes, box);
         }
         auto* dialog = qobject_cast<TCorrectScoreDlg*>(modal);
         if (dialog && lines.isEmpty()) {
@@ -528,10 +503,9 @@ void TScoreCorrectionTest::twoWrongScoresGivePairs() {
     QVERIFY(!lines.isEmpty());
     for (const QString& line : lines)
         QVERIFY2(line.startsWith(QStringLiteral("Rows ")), qPrintable(line));
-    const QString both =
-        QStringLiteral("Rows 1 and 3: %1 instead of %2; %3 instead of %4 (")
-            .arg(Score(truth[1].first, truth[1].second), Score(given[1].first, given[1].second),
-                 Score(truth[3].first, truth[3].second), Score(given[3].first, given[3].second));
+    const QString both = QStringLiteral("Rows 1 and 3: %1 instead of %2; %3 instead of %4 (")
+                             .arg(ScoreWords(truth[1]), ScoreWords(given[1]), ScoreWords(truth[3]),
+                                  ScoreWords(given[3]));
     QVERIFY2(lines.front().startsWith(both), qPrintable(lines.join(QLatin1Char('\n'))));
     if (correct) {
         QVERIFY2(boxes.back().startsWith(QStringLiteral("Solved it , I win in ")),
@@ -558,8 +532,7 @@ void TScoreCorrectionTest::twoWrongScoresGivePairs() {
         QCOMPARE(tip.front(), QStringLiteral("The likeliest slip is in this row"));
         QVERIFY2(tip.contains(QStringLiteral("One of two with guess #3: likeliest %1 here and %2 "
                                              "there (")
-                                  .arg(Score(truth[1].first, truth[1].second),
-                                       Score(truth[3].first, truth[3].second)) +
+                                  .arg(ScoreWords(truth[1]), ScoreWords(truth[3])) +
                               lines.front().section(QLatin1Char('('), 1)),
                  qPrintable(tip.join(QLatin1Char('|'))));
         const QStringList other = rig.f.BullsLabel(3)->toolTip().split(QLatin1Char('\n'));

@@ -14,24 +14,18 @@
 #include <QTest>
 #include <set>
 
+#include "board_looks.h"
 #include "design_units.h"
-#include "game_rig.h"
 #include "guess_board.h"
+#include "secret_game.h"
 
 using namespace zembra;
 using namespace zembra::ui;
 using TBoxes = TScriptedUser::TBoxes;
+using testing::BackgroundOf;
+using testing::ShowsColour;
 
 namespace {
-
-QString Count(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
-// "1 bull and 2 cows"
-QString Score(int bulls, int cows) {
-    return Count(bulls, "bull", "bulls") + QStringLiteral(" and ") + Count(cows, "cow", "cows");
-}
 
 std::set<int> MarkedRows(const Tf& f) {
     std::set<int> rows;
@@ -39,23 +33,6 @@ std::set<int> MarkedRows(const Tf& f) {
         if (f.Board().ScoreMarked(k)) rows.insert(k);
     }
     return rows;
-}
-
-// The colour in the middle of a label's left edge: its background, clear of
-// the digit.
-QColor BackgroundOf(QLabel* label) {
-    const QImage image = label->grab().toImage();
-    return image.pixelColor(0, image.height() / 2);
-}
-
-bool ShowsColour(QLabel* label, const QColor& colour) {
-    const QImage image = label->grab().toImage();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == colour) return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -118,18 +95,9 @@ void TScoreReviewTest::wrongScoreIsMarkedAfterTheGameEnds() {
     QFETCH(QString, closing);
     const std::set<int> marks(marked.begin(), marked.end());
     testing::TGameRig rig(0, length, repeats, hints, TBoxes::Real);
-    rig.user.ScoringMode = 0;
-    rig.user.Strength = strength;
-    rig.user.SecretText = QStringLiteral("819274").left(length);
-    std::pair<int, int> truth{-1, -1};
-    std::pair<int, int> given;
-    rig.user.Scorer = [&](const TPattern& guess, int row) {
-        const auto [bulls, cows] = rig.user.TrueScore(guess);
-        if (row != wrongRow) return std::pair{bulls, cows};
-        truth = {bulls, cows};
-        given = bulls + cows < length ? std::pair{bulls, cows + 1} : std::pair{bulls, cows - 1};
-        return given;
-    };
+    testing::KeepSecret(rig, strength, QStringLiteral("819274").left(length));
+    testing::TSlips slips;
+    testing::ScoreOneCowOff(rig, {wrongRow}, length, slips);
     std::vector<std::pair<QString, std::set<int>>>
         boxes;  // each box's text, and the marks meanwhile
     rig.user.Step = [&](TScriptedUser&) {
@@ -151,6 +119,8 @@ void TScoreReviewTest::wrongScoreIsMarkedAfterTheGameEnds() {
     QCOMPARE(boxes.back().first, closing);
     QCOMPARE(boxes.back().second, marks);
     QCOMPARE(MarkedRows(rig.f), marks);
+    const std::pair<int, int> truth = slips.Truth[wrongRow];
+    const std::pair<int, int> given = slips.Given[wrongRow];
     QVERIFY(truth.first >= 0);
 
     QLabel* bulls = rig.f.BullsLabel(wrongRow);
@@ -158,7 +128,7 @@ void TScoreReviewTest::wrongScoreIsMarkedAfterTheGameEnds() {
     QCOMPARE(bulls->text(), QString::number(given.first));
     QCOMPARE(cows->text(), QString::number(given.second));
     const QString right =
-        QStringLiteral("If this score were %1, ").arg(Score(truth.first, truth.second));
+        QStringLiteral("If this score were %1, ").arg(testing::ScoreWords(truth, " and "));
     QVERIFY2(bulls->toolTip().split(QLatin1Char('\n')).filter(right).size() == 1,
              qPrintable(bulls->toolTip()));
     QCOMPARE(cows->toolTip(), bulls->toolTip());
@@ -181,7 +151,7 @@ void TScoreReviewTest::wrongScoreIsMarkedAfterTheGameEnds() {
         const QString guess = rig.f.GuessEdit(wrongRow)->text();
         const int row = lines.indexOf(QStringLiteral("Guess #%1 (%2, scored %3) may be wrong:")
                                           .arg(wrongRow)
-                                          .arg(guess, Score(given.first, given.second)));
+                                          .arg(guess, testing::ScoreWords(given, " and ")));
         QVERIFY2(row > at, qPrintable(lines.join(QLatin1Char('\n'))));
         QStringList alternatives;
         for (int k = row + 1; k < lines.size() && lines[k].startsWith(QStringLiteral("  ")); ++k) {
@@ -210,16 +180,7 @@ void TScoreReviewTest::marksReadUnderAnyPalette_data() {
 // size and font, and looks as before once the marks are cleared.
 void TScoreReviewTest::marksReadUnderAnyPalette() {
     QFETCH(bool, dark);
-    const QPalette saved = QApplication::palette();
-    if (dark) {
-        QPalette palette;
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, QColor(32, 32, 32));
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            palette.setColor(role, QColor(240, 240, 240));
-        }
-        QApplication::setPalette(palette);
-    }
+    const testing::TDarkPalette palette(dark);
     {
         testing::TGameRig rig(0, 4, true, false);
         TGuessBoard& board = rig.f.Board();
@@ -253,7 +214,6 @@ void TScoreReviewTest::marksReadUnderAnyPalette() {
         QVERIFY(bulls->toolTip().isEmpty());
         QVERIFY(bulls->accessibleDescription().isEmpty());
     }
-    QApplication::setPalette(saved);
 }
 
 QTEST_MAIN(TScoreReviewTest)

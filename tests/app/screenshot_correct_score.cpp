@@ -5,36 +5,27 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 #include "correct_score_dialog.h"
 #include "game/random.h"
 #include "main_window.h"
+#include "screenshot_steps.h"
 #include "scripted_user.h"
 
 namespace zembra::ui {
 
 namespace {
-// The game of the marked-board picture: 4 digits with repeats, "Not real
-// dumb", the secret 8192, the first guess scored one cow too many.
+// The seed with which the computer meets the contradiction of the picture
+// game and asks "Correct a score?".
 constexpr std::uint64_t PictureSeed = 20261222;
-constexpr int WrongRow = 1;
 }  // namespace
 
 bool SaveCorrectScorePicture(Tf& f, const QString& path, int settleMilliseconds) {
-    if (!QTest::qWaitForWindowExposed(&f)) return false;
-    QTest::qWait(settleMilliseconds);
+    if (!WindowSettled(f, settleMilliseconds)) return false;
     if (!f.ShowPossibles->isChecked()) f.ShowPossibles->click();
     TScriptedUser user(f, TScriptedUser::TBoxes::Real);
-    user.ScoringMode = 0;
-    user.Strength = 0;
-    user.SecretText = QStringLiteral("8192");
-    user.Scorer = [&](const TPattern& guess, int row) {
-        auto [bulls, cows] = user.TrueScore(guess);
-        if (row == WrongRow) ++cows;
-        return std::pair{bulls, cows};
-    };
+    ScorePictureGame(user);
     bool shot = false;
     bool saved = false;
     user.Step = [&](TScriptedUser&) {

@@ -2,10 +2,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
@@ -13,6 +11,7 @@
 #include "guess_board.h"
 #include "main_window.h"
 #include "radio_group.h"
+#include "screenshot_steps.h"
 #include "scripted_user.h"
 
 namespace zembra::ui {
@@ -28,8 +27,7 @@ constexpr int ReviewMilliseconds = 10000;
 }  // namespace
 
 bool SaveGuessReviewPicture(Tf& f, const QString& path, int settleMilliseconds) {
-    if (!QTest::qWaitForWindowExposed(&f)) return false;
-    QTest::qWait(settleMilliseconds);
+    if (!WindowSettled(f, settleMilliseconds)) return false;
     QTest::mouseClick(f.RoleBox->button(1), Qt::LeftButton);
     if (!f.ShowPossibles->isChecked()) f.ShowPossibles->click();
     TScriptedUser user(f, TScriptedUser::TBoxes::Real);
@@ -49,11 +47,7 @@ bool SaveGuessReviewPicture(Tf& f, const QString& path, int settleMilliseconds) 
     QToolTip::showText(QPoint(f.mapToGlobal(QPoint(f.width() / 3, 0)).x(), below.y()),
                        edit->toolTip(), edit);
     QTest::qWait(settleMilliseconds);
-    // The screen, not the window: the tooltip is a window of its own.
-    const QRect frame = f.frameGeometry();
-    return f.screen()
-        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-        .save(path);
+    return SaveWindowArea(f, path);
 }
 
 }  // namespace zembra::ui

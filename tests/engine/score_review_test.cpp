@@ -15,6 +15,7 @@
 
 #include "fake_host.h"
 #include "game/random.h"
+#include "reviews/review_words.h"
 
 namespace zembra::test {
 namespace {

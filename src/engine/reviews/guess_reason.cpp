@@ -5,7 +5,9 @@
 #include <cstddef>
 
 #include "game/game_engine.h"
+#include "game/pattern_length.h"
 #include "game/score_code.h"
+#include "reviews/review_words.h"
 
 namespace zembra {
 
@@ -16,68 +18,48 @@ namespace {
 constexpr std::int32_t SixDigitRandomLimit = 2000;
 constexpr std::size_t ScoreStride = MaxPatternLength + 1;
 
+using TScoreCounts = std::array<std::int32_t, ScoreStride * ScoreStride>;
+
+// How many eligible entries but `skip` give `guess` each score (bulls, cows),
+// at [bulls * ScoreStride + cows]: the exact rule, on score codes.
 template <int Length>
-std::int32_t LargestGroup(const TGameEngine& engine, const TPattern& guess) {
-    std::array<std::int32_t, ScoreStride * ScoreStride> counts{};
+TScoreCounts CountScores(const TGameEngine& engine, const TPattern& guess, std::int32_t skip) {
+    TScoreCounts counts{};
     const TScoreCode code = EncodeScore<Length>(guess);
     for (std::int32_t i = 0; i < engine.TableSize; ++i) {
         const TCandidate& entry = engine.Candidates[static_cast<std::size_t>(i)];
-        if (entry.Eligible == 0) continue;
+        if (entry.Eligible == 0 || i == skip) continue;
         const TScoreCode other = EncodeScore<Length>(entry.Digits);
         const int bulls = Length - Mismatches(code.Digits, other.Digits);
         const int cows = CommonDigits(code.Counts, other.Counts) - bulls;
         ++counts[static_cast<std::size_t>(bulls) * ScoreStride + static_cast<std::size_t>(cows)];
     }
-    return *std::max_element(counts.begin(), counts.end());
+    return counts;
 }
 
-// The eligible entries but `skip` that give `guess` exactly the score
-// (bulls, cows): the exact rule, on score codes.
-template <int Length>
-std::int32_t ExactlyFitting(const TGameEngine& engine, const TPattern& guess, std::int32_t bulls,
-                            std::int32_t cows, std::int32_t skip) {
-    const TScoreCode code = EncodeScore<Length>(guess);
-    std::int32_t count = 0;
-    for (std::int32_t i = 0; i < engine.TableSize; ++i) {
-        const TCandidate& entry = engine.Candidates[static_cast<std::size_t>(i)];
-        if (entry.Eligible == 0 || i == skip) continue;
-        const TScoreCode other = EncodeScore<Length>(entry.Digits);
-        const int b = Length - Mismatches(code.Digits, other.Digits);
-        const int c = CommonDigits(code.Counts, other.Counts) - b;
-        count += b == bulls && c == cows ? 1 : 0;
+TScoreCounts CountScores(const TGameEngine& engine, const TPattern& guess, std::int32_t skip) {
+    if (engine.PatternLength < MinPatternLength || engine.PatternLength > MaxPatternLength) {
+        return {};
     }
-    return count;
+    return WithPatternLength(engine.PatternLength, [&](auto constant) {
+        return CountScores<decltype(constant)::value>(engine, guess, skip);
+    });
 }
 
+// The eligible entries but the row's own guess that give it exactly its
+// score.
 std::int32_t ExactlyFitting(const TGameEngine& engine, const TGuessRow& row) {
+    if (row.Bulls > MaxPatternLength || row.Cows > MaxPatternLength) return 0;
     const TPattern& guess = engine.Candidates[static_cast<std::size_t>(row.CandidateIndex)].Digits;
-    switch (engine.PatternLength) {
-        case 3:
-            return ExactlyFitting<3>(engine, guess, row.Bulls, row.Cows, row.CandidateIndex);
-        case 4:
-            return ExactlyFitting<4>(engine, guess, row.Bulls, row.Cows, row.CandidateIndex);
-        case 5:
-            return ExactlyFitting<5>(engine, guess, row.Bulls, row.Cows, row.CandidateIndex);
-        case 6:
-            return ExactlyFitting<6>(engine, guess, row.Bulls, row.Cows, row.CandidateIndex);
-        default:
-            return 0;
-    }
+    const TScoreCounts counts = CountScores(engine, guess, row.CandidateIndex);
+    return counts[static_cast<std::size_t>(row.Bulls) * ScoreStride +
+                  static_cast<std::size_t>(row.Cows)];
 }
 
+// The most eligible entries that any one score of `guess` would keep.
 std::int32_t LargestGroup(const TGameEngine& engine, const TPattern& guess) {
-    switch (engine.PatternLength) {
-        case 3:
-            return LargestGroup<3>(engine, guess);
-        case 4:
-            return LargestGroup<4>(engine, guess);
-        case 5:
-            return LargestGroup<5>(engine, guess);
-        case 6:
-            return LargestGroup<6>(engine, guess);
-        default:
-            return 0;
-    }
+    const TScoreCounts counts = CountScores(engine, guess, -1);
+    return *std::max_element(counts.begin(), counts.end());
 }
 
 TGuessRule RuleOf(const TGameEngine& e, std::int32_t among) {
@@ -92,8 +74,30 @@ TGuessRule RuleOf(const TGameEngine& e, std::int32_t among) {
     return e.IQLevel == 2 ? TGuessRule::grFirstFitting : TGuessRule::grFirstWeak;
 }
 
-std::string Patterns(std::int32_t count) {
-    return std::to_string(count) + (count == 1 ? " pattern" : " patterns");
+std::string Patterns(std::int32_t count) { return CountText(count, "pattern", "patterns"); }
+
+// The rule that chose the guess, in words.
+std::string RuleText(TGuessRule rule, std::int32_t among) {
+    switch (rule) {
+        case TGuessRule::grOpeningList:
+            return "Chosen from the opening list";
+        case TGuessRule::grRandomFirst:
+            return "The first guess, chosen at random";
+        case TGuessRule::grRandomSecond:
+            return "The second guess, chosen at random";
+        case TGuessRule::grRandomSixDigit:
+            return "Chosen at random: at 6 digits the computer guesses at random while more than "
+                   "2000 patterns are left";
+        case TGuessRule::grFirstFitting:
+            return "The first pattern that fits every score (\"Pretty smart\")";
+        case TGuessRule::grFirstWeak:
+            return "The first pattern that the weak rule keeps (\"Not real dumb\")";
+        case TGuessRule::grMinimax:
+            return "Chosen by the minimax of \"Smarter than you\" among " + Patterns(among);
+        case TGuessRule::grOnlyOne:
+            return "The only pattern left";
+    }
+    return {};
 }
 
 }  // namespace
@@ -132,35 +136,7 @@ std::int32_t PatternsLeftByLatestScore(const TGameEngine& e) {
 }
 
 std::string ReasonText(const TGuessReason& reason) {
-    std::string rule;
-    switch (reason.Rule) {
-        case TGuessRule::grOpeningList:
-            rule = "Chosen from the opening list";
-            break;
-        case TGuessRule::grRandomFirst:
-            rule = "The first guess, chosen at random";
-            break;
-        case TGuessRule::grRandomSecond:
-            rule = "The second guess, chosen at random";
-            break;
-        case TGuessRule::grRandomSixDigit:
-            rule =
-                "Chosen at random: at 6 digits the computer guesses at random while more than "
-                "2000 patterns are left";
-            break;
-        case TGuessRule::grFirstFitting:
-            rule = "The first pattern that fits every score (\"Pretty smart\")";
-            break;
-        case TGuessRule::grFirstWeak:
-            rule = "The first pattern that the weak rule keeps (\"Not real dumb\")";
-            break;
-        case TGuessRule::grMinimax:
-            rule = "Chosen by the minimax of \"Smarter than you\" among " + Patterns(reason.Among);
-            break;
-        case TGuessRule::grOnlyOne:
-            rule = "The only pattern left";
-            break;
-    }
+    const std::string rule = RuleText(reason.Rule, reason.Among);
     if (reason.WeakRule) {
         return rule + "; any score fits at most " + std::to_string(reason.Largest) + " of the " +
                Patterns(reason.Among) + " left";

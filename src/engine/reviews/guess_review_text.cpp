@@ -3,21 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "reviews/review_words.h"
+
 namespace zembra {
 
 namespace {
-
-std::string Count(std::int64_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-std::string PatternText(const TPattern& pattern, std::int32_t length) {
-    std::string text;
-    for (std::int32_t i = 0; i < length; ++i) {
-        text += static_cast<char>('0' + pattern[static_cast<std::size_t>(i)]);
-    }
-    return text;
-}
 
 // Why the guess could not have been the pattern: the earlier row that would
 // have scored otherwise, with its score as it was.
@@ -39,19 +29,15 @@ std::int32_t Excess(const TGuessAnalysis& a) {
 
 }  // namespace
 
-std::string ShortScoreText(std::int32_t bulls, std::int32_t cows) {
-    return Count(bulls, "bull", "bulls") + ", " + Count(cows, "cow", "cows");
-}
-
 std::vector<std::string> GuessReviewLines(const TGuessAnalysis& a, std::span<const TReviewRow> rows,
                                           std::size_t k, std::int32_t length) {
     const TPattern guess = k < rows.size() ? rows[k].Guess : TPattern{};
     std::vector<std::string> lines;
-    lines.push_back(Count(a.Before, "pattern was", "patterns were") +
+    lines.push_back(CountText(a.Before, "pattern was", "patterns were") +
                     " possible before this guess");
-    lines.push_back("Its scores split them into " + Count(a.Groups, "group", "groups") +
+    lines.push_back("Its scores split them into " + CountText(a.Groups, "group", "groups") +
                     ", the largest of " + std::to_string(a.Largest));
-    lines.push_back("Its score left " + Count(a.After, "pattern", "patterns"));
+    lines.push_back("Its score left " + CountText(a.After, "pattern", "patterns"));
     if (a.Possible) {
         lines.push_back("It could have been the pattern");
     } else {
@@ -64,7 +50,7 @@ std::vector<std::string> GuessReviewLines(const TGuessAnalysis& a, std::span<con
             lines.push_back("It was the strongest guess: any score leaves at most " +
                             std::to_string(a.StrongestLargest));
         } else {
-            lines.push_back("The strongest guess was " + PatternText(a.Strongest, length) +
+            lines.push_back("The strongest guess was " + DigitsText(a.Strongest, length) +
                             ": any score of it leaves at most " +
                             std::to_string(a.StrongestLargest));
         }
@@ -83,8 +69,8 @@ std::vector<std::string> GuessReviewLogLines(std::span<const TGuessAnalysis> ana
     for (std::size_t k = 0; k < count; ++k) {
         const TGuessAnalysis& a = analyses[k];
         std::string line = "Review of guess " + std::to_string(k + 1) + ", " +
-                           PatternText(rows[k].Guess, length) + ": " + std::to_string(a.Before) +
-                           " possible, " + Count(a.Groups, "group", "groups") + ", largest " +
+                           DigitsText(rows[k].Guess, length) + ": " + std::to_string(a.Before) +
+                           " possible, " + CountText(a.Groups, "group", "groups") + ", largest " +
                            std::to_string(a.Largest) + ", left " + std::to_string(a.After) + "; ";
         if (a.Possible) {
             line += "could have been the pattern";
@@ -94,7 +80,7 @@ std::vector<std::string> GuessReviewLogLines(std::span<const TGuessAnalysis> ana
             if (!why.empty()) line += " (" + why + ")";
         }
         if (a.HasStrongest) {
-            line += "; strongest " + PatternText(a.Strongest, length) + ", at most " +
+            line += "; strongest " + DigitsText(a.Strongest, length) + ", at most " +
                     std::to_string(a.StrongestLargest);
         }
         lines.push_back(line);
@@ -103,14 +89,14 @@ std::vector<std::string> GuessReviewLogLines(std::span<const TGuessAnalysis> ana
         if (Excess(a) > 0 && (worst == count || Excess(a) > Excess(analyses[worst]))) worst = k;
     }
     std::string summary = "Review: " + std::to_string(possible) + " of " +
-                          Count(static_cast<std::int64_t>(count), "guess", "guesses") +
+                          CountText(static_cast<std::int64_t>(count), "guess", "guesses") +
                           " could have been the pattern";
     if (worst < count) {
         const TGuessAnalysis& a = analyses[worst];
         summary += "; guess " + std::to_string(worst + 1) +
                    " could leave the most beyond the strongest guess: up to " +
-                   Count(a.Largest, "pattern", "patterns") + ", where " +
-                   PatternText(a.Strongest, length) + " leaves at most " +
+                   CountText(a.Largest, "pattern", "patterns") + ", where " +
+                   DigitsText(a.Strongest, length) + " leaves at most " +
                    std::to_string(a.StrongestLargest);
     } else if (anyStrongest) {
         summary += "; no guess could leave more than the strongest guess";

@@ -12,9 +12,6 @@
 
 namespace zembra {
 
-// "1 bull, 0 cows", "0 bulls, 2 cows".
-std::string ShortScoreText(std::int32_t bulls, std::int32_t cows);
-
 // The review of rows[k] (0-based), one sentence a line: the patterns
 // possible before it, the groups its scores split them into, what its own
 // score left, whether it could have been the pattern (and which row says

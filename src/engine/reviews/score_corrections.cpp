@@ -14,7 +14,7 @@
 #include "game/game_engine.h"
 #include "game/pattern_length.h"
 #include "game/score_code.h"
-#include "reviews/guess_review_text.h"
+#include "reviews/review_words.h"
 
 namespace zembra {
 
@@ -94,10 +94,6 @@ std::map<TGroupKey, std::vector<std::int32_t>> GroupEntries(std::span<const TCan
         groups[key].push_back(static_cast<std::int32_t>(i));
     }
     return groups;
-}
-
-std::string Plural(std::int64_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 std::string ChangeText(const TScoreChange& change, std::span<const TReviewRow> rows) {
@@ -191,7 +187,7 @@ std::string CorrectionLine(const TScoreCorrection& correction, std::span<const T
                ChangeText(correction.Changes[0], rows) + "; " +
                ChangeText(correction.Changes[1], rows);
     }
-    return line + " (" + Plural(correction.Fits(), "pattern", "patterns") + " would fit)";
+    return line + " (" + CountText(correction.Fits(), "pattern", "patterns") + " would fit)";
 }
 
 }  // namespace zembra

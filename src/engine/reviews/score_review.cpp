@@ -12,6 +12,7 @@
 #include "game/game_engine.h"
 #include "game/pattern_length.h"
 #include "game/score_code.h"
+#include "reviews/review_words.h"
 #include "simd/vector_lanes.h"
 
 namespace zembra {
@@ -102,18 +103,6 @@ std::vector<TScoreAlternative> Alternatives(std::span<const TCandidate> table, s
         }
     }
     return alternatives;
-}
-
-std::string Plural(std::int64_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-std::string GuessText(const TPattern& guess, std::int32_t length) {
-    std::string text;
-    for (std::int32_t i = 0; i < length; ++i) {
-        text += static_cast<char>('0' + guess[static_cast<std::size_t>(i)]);
-    }
-    return text;
 }
 
 // Every row's agreeing entries as bit sets of `Words` words each, and their
@@ -239,19 +228,12 @@ std::vector<TReviewRow> ScoredGameRows(const TGameEngine& engine) {
 
 TScoreReview ReviewGameScores(const TGameEngine& engine) {
     const std::vector<TReviewRow> rows = ScoredGameRows(engine);
-    const auto size = static_cast<std::size_t>(std::max(0, engine.TableSize));
-    return ReviewScores(
-        std::span(engine.Candidates).first(std::min(size, engine.Candidates.size())),
-        engine.PatternLength, rows);
-}
-
-std::string ScoreText(std::int32_t bulls, std::int32_t cows) {
-    return Plural(bulls, "bull", "bulls") + " and " + Plural(cows, "cow", "cows");
+    return ReviewScores(engine.Table().Entries, engine.PatternLength, rows);
 }
 
 std::string AlternativeLine(const TScoreAlternative& alternative) {
     return "If this score were " + ScoreText(alternative.Bulls, alternative.Cows) + ", " +
-           Plural(alternative.Fits, "pattern", "patterns") + " would fit";
+           CountText(alternative.Fits, "pattern", "patterns") + " would fit";
 }
 
 std::vector<std::string> SuspectLines(const TSuspectRow& suspect) {
@@ -272,7 +254,7 @@ std::vector<std::string> ReviewLines(const TScoreReview& review, std::span<const
         for (const TSuspectRow& suspect : review.Suspects) {
             const TReviewRow& row = rows[static_cast<std::size_t>(suspect.Row - 1)];
             lines.push_back("Guess #" + std::to_string(suspect.Row) + " (" +
-                            GuessText(row.Guess, length) + ", scored " +
+                            DigitsText(row.Guess, length) + ", scored " +
                             ScoreText(row.Bulls, row.Cows) + ") may be wrong:");
             for (const std::string& line : SuspectLines(suspect)) lines.push_back("  " + line);
         }
@@ -281,7 +263,7 @@ std::vector<std::string> ReviewLines(const TScoreReview& review, std::span<const
         for (const TSuspectPair& pair : review.Pairs) {
             lines.push_back("If guesses #" + std::to_string(pair.First) + " and #" +
                             std::to_string(pair.Second) + " were both scored wrongly, " +
-                            Plural(pair.Fits, "pattern", "patterns") + " would fit");
+                            CountText(pair.Fits, "pattern", "patterns") + " would fit");
         }
     } else {
         lines.push_back(heading + "three or more scores are wrong");

@@ -85,8 +85,6 @@ TScoreReview ReviewScores(std::span<const TCandidate> table, std::int32_t length
 std::vector<TReviewRow> ScoredGameRows(const TGameEngine& engine);
 TScoreReview ReviewGameScores(const TGameEngine& engine);
 
-// "1 bull and 2 cows", "0 bulls and 1 cow".
-std::string ScoreText(std::int32_t bulls, std::int32_t cows);
 // "If this score were 1 bull and 2 cows, 3 patterns would fit".
 std::string AlternativeLine(const TScoreAlternative& alternative);
 // The lines of a suspect row, one per alternative score.

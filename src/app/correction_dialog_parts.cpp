@@ -1,0 +1,42 @@
+#include "correction_dialog_parts.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "design_units.h"
+
+namespace zembra::ui {
+
+Qt::WindowFlags CorrectionDialogFlags() {
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+}
+
+void SetCorrectionDialogLooks(QDialog* dialog, const char* name, const QString& title) {
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setWindowTitle(title);
+    dialog->setFont(DesignFont(QStringLiteral("Arial"), 14));
+    dialog->setBackgroundRole(QPalette::Button);  // the button-face colour, as the game's dialogs
+    dialog->setAutoFillBackground(true);
+}
+
+QPushButton* NewDialogButton(QWidget* parent, const QString& text, const char* name,
+                             QStyle::StandardPixmap icon) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setAccessibleName(text);
+    return button;
+}
+
+QHBoxLayout* AnswerButtonRow(QPushButton* accept, QPushButton* reject) {
+    for (QPushButton* button : {accept, reject}) button->setAutoDefault(false);
+    accept->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(accept);
+    buttons->addWidget(reject);
+    return buttons;
+}
+
+}  // namespace zembra::ui

@@ -1,0 +1,27 @@
+#include "reviews/review_words.h"
+
+#include <cstddef>
+
+namespace zembra {
+
+std::string CountText(std::int64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string DigitsText(const TPattern& pattern, std::int32_t length) {
+    std::string text;
+    for (std::int32_t i = 0; i < length; ++i) {
+        text += static_cast<char>('0' + pattern[static_cast<std::size_t>(i)]);
+    }
+    return text;
+}
+
+std::string ShortScoreText(std::int32_t bulls, std::int32_t cows) {
+    return CountText(bulls, "bull", "bulls") + ", " + CountText(cows, "cow", "cows");
+}
+
+std::string ScoreText(std::int32_t bulls, std::int32_t cows) {
+    return CountText(bulls, "bull", "bulls") + " and " + CountText(cows, "cow", "cows");
+}
+
+}  // namespace zembra
