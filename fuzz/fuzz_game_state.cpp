@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "fake_host.h"
+#include "fuzz_check.h"
 #include "game/engine_contract.h"
 #include "game/random.h"
 #include "reference_score.h"
@@ -41,9 +42,9 @@ using zembra::TGameEngine;
 using zembra::TGuessRow;
 using zembra::TPattern;
 using zembra::fuzz::Check;
-using zembra::fuzz::ReferenceScore;
-using zembra::fuzz::TScore;
+using zembra::test::ReferenceScore;
 using zembra::test::TFakeHost;
+using zembra::test::TScore;
 
 // Most eligible entries of a sparse state, and most candidates fed to the
 // minimax: the plain rule scores every pair, so sets stay small.

@@ -2,9 +2,9 @@
 // input, the scores any pair of numbers from 0 to the length, possible or
 // not. Checked: the score is symmetric, bulls + cows never exceeds the length
 // and full bulls means equal patterns; after each elimination step the exact
-// rule keeps exactly the entries that give the guess its score (by a scoring
-// written here independently), and the weak rule (IQLevel 1) keeps every one
-// of them, and perhaps more.
+// rule keeps exactly the entries that give the guess its score (by the
+// reference score of the tests), and the weak rule (IQLevel 1) keeps every
+// one of them, and perhaps more.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fake_host.h"
+#include "fuzz_check.h"
 #include "reference_score.h"
 
 namespace {
@@ -25,9 +26,9 @@ using zembra::TGameEngine;
 using zembra::TGuessRow;
 using zembra::TPattern;
 using zembra::fuzz::Check;
-using zembra::fuzz::ReferenceScore;
-using zembra::fuzz::TScore;
+using zembra::test::ReferenceScore;
 using zembra::test::TFakeHost;
+using zembra::test::TScore;
 
 constexpr int MaxPairs = 16;
 constexpr int MaxGuesses = 4;

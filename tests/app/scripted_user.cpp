@@ -15,22 +15,15 @@
 #include "main_window.h"
 #include "pattern_dialog.h"
 #include "radio_group.h"
+#include "reference_score.h"
 
 namespace zembra::ui {
 
 namespace {
 // Bulls and cows of a guess against a secret, both of n digits.
 std::pair<int, int> Score(const TPattern& secret, const TPattern& guess, int n) {
-    int bulls = 0;
-    int counts[2][10] = {};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-        if (guess[i] == secret[i]) ++bulls;
-        ++counts[0][secret[i]];
-        ++counts[1][guess[i]];
-    }
-    int common = 0;
-    for (int d = 0; d < 10; ++d) common += std::min(counts[0][d], counts[1][d]);
-    return {bulls, common - bulls};
+    const test::TScore score = test::ReferenceScore(secret, guess, n);
+    return {score.Bulls, score.Cows};
 }
 }  // namespace
 

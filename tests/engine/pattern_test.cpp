@@ -8,6 +8,7 @@
 
 #include "fake_host.h"
 #include "game/random.h"
+#include "reference_score.h"
 
 namespace zembra::test {
 namespace {
@@ -47,29 +48,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoreCase{"SixDigitsItself", "987654", "987654", 6, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every pair of 3-digit patterns: the score is symmetric, bulls + cows is the
-// number of common digits (per digit value, the smaller count), and full
-// bulls means equal patterns.
+// Every pair of 3-digit patterns: the score is the reference score (bulls by
+// position; bulls + cows the number of common digits, per digit value the
+// smaller count), it is symmetric, and full bulls means equal patterns.
 TEST(ScoreProperties, HoldForEveryPairOfThreeDigitPatterns) {
     TEngineSetup setup(3);
     const TGameEngine& e = setup.Engine;
     for (std::int32_t a = 0; a < e.TableSize; ++a) {
         const TPattern& pa = e.Candidates[a].Digits;
-        std::array<int, 10> countA{};
-        for (int s = 0; s < 3; ++s) ++countA[pa[s]];
         for (std::int32_t b = 0; b < e.TableSize; ++b) {
             const TPattern& pb = e.Candidates[b].Digits;
             TGuessRow ab{b, -1, -1};
             TGuessRow ba{a, -1, -1};
             e.ScorePattern(pa, ab);
             e.ScorePattern(pb, ba);
-            std::array<int, 10> countB{};
-            for (int s = 0; s < 3; ++s) ++countB[pb[s]];
-            int common = 0;
-            for (int d = 0; d < 10; ++d) common += std::min(countA[d], countB[d]);
+            const TScore reference = ReferenceScore(pa, pb, 3);
             ASSERT_EQ(ab.Bulls, ba.Bulls) << a << " " << b;
             ASSERT_EQ(ab.Cows, ba.Cows) << a << " " << b;
-            ASSERT_EQ(ab.Bulls + ab.Cows, common) << a << " " << b;
+            ASSERT_EQ(ab.Bulls, reference.Bulls) << a << " " << b;
+            ASSERT_EQ(ab.Cows, reference.Cows) << a << " " << b;
             ASSERT_EQ(ab.Bulls == 3, a == b) << a << " " << b;
         }
     }
