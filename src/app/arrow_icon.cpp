@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QPolygon>
 
+#include "design_palette.h"
+
 namespace zembra::ui {
 
 namespace {
@@ -28,8 +30,8 @@ QImage DrawArrow(const QColor& outline, const QBrush& fill) {
 }
 
 struct TArrowImages {
-    QImage Enabled = DrawArrow(Qt::black, QColor(255, 0, 0));
-    QImage Disabled = DrawArrow(QColor(128, 128, 128), Qt::NoBrush);
+    QImage Enabled = DrawArrow(Qt::black, QColor::fromRgb(ArrowRed));
+    QImage Disabled = DrawArrow(QColor::fromRgb(GrayText), Qt::NoBrush);
 };
 
 // Images, unlike pixmaps, may outlive the application object, so they are

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "design_palette.h"
 #include "game/pattern.h"
 
 class QLabel;
@@ -60,11 +61,11 @@ public:
     void ClearPairMarks();
     bool PairMarked(std::int32_t k) const;
     // Black on amber, whatever the palette or style of the desktop.
-    static QColor PairText() { return {0, 0, 0}; }
-    static QColor PairBackground() { return {255, 176, 0}; }
+    static QColor PairText() { return QColor::fromRgb(PairBlack); }
+    static QColor PairBackground() { return QColor::fromRgb(PairAmber); }
     // White on dark red, whatever the palette or style of the desktop.
-    static QColor SuspectText() { return {255, 255, 255}; }
-    static QColor SuspectBackground() { return {170, 0, 0}; }
+    static QColor SuspectText() { return QColor::fromRgb(SuspectWhite); }
+    static QColor SuspectBackground() { return QColor::fromRgb(SuspectRed); }
 
     // The review of row k's guess after a game (guess_board_review.cpp):
     // `lines` as the guess box's tooltip and accessible description, and a
@@ -75,8 +76,8 @@ public:
     void ShowGuessReason(std::int32_t k, const QStringList& lines);
     bool GuessMarked(std::int32_t k) const;
     // White on dark blue in a dashed white frame, whatever the palette.
-    static QColor ImpossibleGuessText() { return {255, 255, 255}; }
-    static QColor ImpossibleGuessBackground() { return {0, 56, 150}; }
+    static QColor ImpossibleGuessText() { return QColor::fromRgb(ImpossibleWhite); }
+    static QColor ImpossibleGuessBackground() { return QColor::fromRgb(ImpossibleBlue); }
 
     // Row k's controls, k from 1 to 30; nullptr for any other k.
     QLineEdit* GuessEdit(std::int32_t k) const;

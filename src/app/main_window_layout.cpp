@@ -1,6 +1,7 @@
 // The main window's controls as data: one row per control in creation order
 // (a later control lies above an earlier one where they overlap), in design
-// units, followed by the item lists, memo lines and tab order.
+// units, followed by the item lists, memo lines and tab order. Their colours
+// are the palette's (design_palette.h), given as each control is made.
 
 #include <QCheckBox>
 #include <QFrame>
@@ -42,7 +43,7 @@ enum class TKind {
     SpinEdit
 };
 
-// Properties beyond position, size, text, font and colours.
+// Properties beyond position, size, text and font.
 enum TProp : unsigned {
     pNone = 0,
     pHidden = 1u << 0,
@@ -52,9 +53,8 @@ enum TProp : unsigned {
     pVScroll = 1u << 4,      // memo: vertical scroll bar
     pNoScroll = 1u << 5,     // memo: no scroll bars
     pChecked = 1u << 6,
-    pButtonFace = 1u << 7,  // background in the system's button-face colour
-    pHandCursor = 1u << 8,
-    pArrow = 1u << 9,  // the left-arrow picture before the caption
+    pHandCursor = 1u << 7,
+    pArrow = 1u << 8,  // the left-arrow picture before the caption
 };
 
 struct TFontSpec {
@@ -70,18 +70,6 @@ constexpr TFontSpec SansSerif(int pixels, unsigned style = fsRegular) {
     return {"MS Sans Serif", pixels, style};
 }
 
-constexpr QRgb NoColour = 0;  // qRgb() always sets alpha, so 0 is never a colour
-constexpr QRgb Yellow = qRgb(255, 255, 0);
-constexpr QRgb LightYellow = qRgb(255, 255, 128);
-constexpr QRgb PaleYellow = qRgb(255, 255, 221);
-constexpr QRgb LightGreen = qRgb(128, 255, 128);
-constexpr QRgb Silver = qRgb(192, 192, 192);
-constexpr QRgb Blue = qRgb(0, 0, 255);
-constexpr QRgb Teal = qRgb(0, 128, 128);
-// Text of a disabled edit box (a computer guess on the board): the system's
-// grey text, readable on the light yellow of the boxes.
-constexpr QRgb GrayText = qRgb(128, 128, 128);
-
 constexpr int NoTab = -1;  // takes no keyboard focus
 
 struct TControlRow {
@@ -91,8 +79,6 @@ struct TControlRow {
     int Left, Top, Width, Height;
     const char* Text;  // UTF-8; caption of panels and groups
     TFontSpec Font;
-    QRgb Colour;  // background
-    QRgb TextColour;
     unsigned Props;
     int Tab;  // focus order among siblings
 };
@@ -106,65 +92,65 @@ constexpr const char* InstLblText =
 // clang-format off
 constexpr TControlRow Controls[] = {
     // Name           Kind               Parent      Left  Top  Width Height Text
-    //     Font                     Colour       Text colour  Properties                          Tab
+    //     Font                               Properties                      Tab
     {"InstLbl2",      TKind::Label,      nullptr,    486,   18,  702,   46, InstLbl2Text,
-         SansSerif(15, fsBold),   Yellow,      NoColour,    pCentred | pWordWrap | pHidden,      NoTab},
+         SansSerif(15, fsBold),               pCentred | pWordWrap | pHidden, NoTab},
     {"InstLbl",       TKind::Label,      nullptr,    486,   18,  702,   46, InstLblText,
-         SansSerif(15, fsBold),   Yellow,      NoColour,    pCentred | pWordWrap | pHidden,      NoTab},
+         SansSerif(15, fsBold),               pCentred | pWordWrap | pHidden, NoTab},
     {"Panel2",        TKind::Panel,      nullptr,    387,   72,  189,  658, "",
-         WindowFont,              NoColour,    NoColour,    pRaisedBevel | pButtonFace | pHidden, 9},
+         WindowFont,                          pRaisedBevel | pHidden,         9},
     {"RoleBox",       TKind::RadioGroup, nullptr,     18,    9,  352,  100, "Which do you want to be?",
-         Arial(15, fsBold),       NoColour,    Yellow,      pNone,                               0},
+         Arial(15, fsBold),                   pNone,                          0},
     {"SecretBox",     TKind::GroupBox,   nullptr,     72,  333,  217,  109, "Secret pattern",
-         WindowFont,              NoColour,    NoColour,    pHidden,                             2},
+         WindowFont,                          pHidden,                        2},
     {"ShowPossibles", TKind::CheckBox,   nullptr,     27,  252,  325,   19, "Show progress hints while solving",
-         Arial(18),               NoColour,    NoColour,    pNone,                               3},
+         Arial(18),                           pNone,                          3},
     {"StartBtn",      TKind::Button,     nullptr,     18,  288,  334,   37, "Start",
-         Arial(25, fsItalic),     NoColour,    NoColour,    pNone,                               4},
+         Arial(25, fsItalic),                 pNone,                          4},
     {"StopBtn",       TKind::Button,     nullptr,     18,  450,  334,   37, "Stop",
-         Arial(25),               NoColour,    NoColour,    pHidden,                             1},
+         Arial(25),                           pHidden,                        1},
     {"StaticText1",   TKind::StaticText, nullptr,      0, 1013, 1270,   20, CopyrightLine,
-         SansSerif(15, fsBold | fsUnderline), Silver, Blue, pCentred | pHandCursor,             NoTab},
+         SansSerif(15, fsBold | fsUnderline), pCentred | pHandCursor,         NoTab},
     {"Panel1",        TKind::Panel,      nullptr,    585,   63,  541,  894, "",
-         WindowFont,              LightGreen,  NoColour,    pRaisedBevel,                        6},
+         WindowFont,                          pRaisedBevel,                   6},
     {"PegsGrp",       TKind::RadioGroup, nullptr,     18,  126,  352,   73, "How many digits?",
-         Arial(15, fsBold),       NoColour,    NoColour,    pNone,                               7},
+         Arial(15, fsBold),                   pNone,                          7},
     {"Memo3",         TKind::Memo,       nullptr,     18,  477,  334,  253, "",
-         WindowFont,              NoColour,    NoColour,    pVScroll | pHidden,                  8},
+         WindowFont,                          pVScroll | pHidden,             8},
     {"RepeatsOK",     TKind::CheckBox,   nullptr,     27,  216,  307,   19, "Repeated digitts within pattern OK",
-         Arial(18),               NoColour,    NoColour,    pChecked,                            10},
+         Arial(18),                           pChecked,                       10},
 
     // On Panel1
     {"Label1",        TKind::Label,      "Panel1",   162,    9,  118,   41, "Bulls (right digit, right position)",
-         SansSerif(15),           Silver,      NoColour,    pWordWrap | pHidden,                 NoTab},
+         SansSerif(15),                       pWordWrap | pHidden,            NoTab},
     {"Label2",        TKind::Label,      "Panel1",   288,    9,  118,   41, "Cows (right digit, wrong position)",
-         SansSerif(15),           Silver,      NoColour,    pWordWrap | pHidden,                 NoTab},
+         SansSerif(15),                       pWordWrap | pHidden,            NoTab},
     {"Memo1",         TKind::Memo,       "Panel1",    18,   18,  496,  631, "",
-         Arial(18),               PaleYellow,  NoColour,    pWordWrap | pNoScroll,               3},
+         Arial(18),                           pWordWrap | pNoScroll,          3},
     {"OKPanel2",      TKind::Panel,      "Panel1",   153,   54,  361,   36, "",
-         WindowFont,              NoColour,    NoColour,    pRaisedBevel | pButtonFace | pHidden, 0},
+         WindowFont,                          pRaisedBevel | pHidden,         0},
     {"ScoreBtn",      TKind::Button,     "Panel1",   153,   99,  217,   36, "      Score this guess",
-         SansSerif(18, fsBold),   NoColour,    NoColour,    pArrow | pHidden,                    1},
+         SansSerif(18, fsBold),               pArrow | pHidden,               1},
     {"guess1",        TKind::Edit,       "Panel1",    45,   54,  109,   36, "0000",
-         Arial(27, fsBold),       LightYellow, NoColour,    pHidden,                             2},
+         Arial(27, fsBold),                   pHidden,                        2},
 
     // On OKPanel2
     {"SpinEdit1",     TKind::SpinEdit,   "OKPanel2",  45,    1,   37,   32, "",
-         Arial(18, fsBold),       NoColour,    NoColour,    pNone,                               0},
+         Arial(18, fsBold),                   pNone,                          0},
     {"SpinEdit2",     TKind::SpinEdit,   "OKPanel2", 171,    1,   37,   32, "",
-         Arial(18, fsBold),       NoColour,    NoColour,    pNone,                               1},
+         Arial(18, fsBold),                   pNone,                          1},
     {"OKBtn2",        TKind::Button,     "OKPanel2", 234,    0,  127,   36, "Enter score",
-         SansSerif(15, fsBold),   NoColour,    NoColour,    pArrow,                              2},
+         SansSerif(15, fsBold),               pArrow,                         2},
 
     // On Panel2
     {"Label8",        TKind::Label,      "Panel2",    27,    9,  168,   55, "Remaining possible solutions (up to 1000 shown)",
-         Arial(15),               NoColour,    NoColour,    pWordWrap | pButtonFace,             NoTab},
+         Arial(15),                           pWordWrap,                      NoTab},
     {"Memo2",         TKind::Memo,       "Panel2",     1,   89,  187,  568, "",
-         WindowFont,              NoColour,    NoColour,    pVScroll,                            0},
+         WindowFont,                          pVScroll,                       0},
 
     // In SecretBox
     {"Edit1",         TKind::Edit,       "SecretBox", 18,   27,  181,   63, "0000",
-         Arial(48),               LightYellow, NoColour,    pNone,                               0},
+         Arial(48),                           pNone,                          0},
 };
 // clang-format on
 
@@ -245,25 +231,6 @@ void SetLines(QPlainTextEdit* memo, const QStringList& lines) {
     memo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void SetColour(QWidget* w, QPalette::ColorGroup group, QPalette::ColorRole role,
-               const QColor& colour) {
-    QPalette palette = w->palette();
-    palette.setColor(group, role, colour);
-    w->setPalette(palette);
-}
-
-void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    SetColour(w, QPalette::All, role, colour);
-}
-
-// Edit boxes, memos and spin edits paint their text area in the Base role,
-// every other control its whole face in the Window role.
-void SetBackground(QWidget* w, const QColor& colour) {
-    const bool textArea = PaintsTextArea(w);
-    SetColour(w, textArea ? QPalette::Base : QPalette::Window, colour);
-    if (!textArea) w->setAutoFillBackground(true);
-}
-
 QLabel* MakeLabel(const TControlRow& row, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -339,61 +306,14 @@ QWidget* MakeWidget(const TControlRow& row, QWidget* parent) {
     return nullptr;
 }
 
-// The design colour a control shows as its background: its own, or, for a
-// label, check box or group without a colour of its own, its parent's.
-// NoColour where the design leaves the background to the system.
-QRgb DesignBackground(const TControlRow& row, QRgb parentColour) {
-    if (row.Colour != NoColour) return row.Colour;
-    if ((row.Props & pButtonFace) != 0) return NoColour;
-    switch (row.Kind) {
-        case TKind::Label:
-        case TKind::StaticText:
-        case TKind::RadioGroup:
-        case TKind::GroupBox:
-        case TKind::CheckBox:
-            return parentColour;
-        default:
-            return NoColour;
-    }
-}
-
-// A panel passes its palette on to the controls on it, the plain ones among
-// them too, so it fixes only its background and the shades of its bevel;
-// every other control on a design colour gets all its colours fixed.
-void ApplyColours(const TControlRow& row, QWidget* w, QRgb background) {
-    if (background == NoColour) {
-        if ((row.Props & pButtonFace) != 0) SetBackground(w, w->palette().color(QPalette::Button));
-        return;
-    }
-    if (row.Kind == TKind::Panel) {
-        const QPalette fixed = DesignPalette(QColor::fromRgb(background), Qt::black, false);
-        QPalette palette = w->palette();
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Light, QPalette::Midlight,
-                                         QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
-            palette.setBrush(role, fixed.brush(role));
-        }
-        w->setPalette(palette);
-        w->setAutoFillBackground(true);
-        return;
-    }
-    const QRgb text = row.TextColour != NoColour ? row.TextColour : qRgb(0, 0, 0);
-    SetDesignColours(w, QColor::fromRgb(background), QColor::fromRgb(text));
-    // A control without a colour of its own lets its parent's show through
-    // (a check box would fill itself in the Button role).
-    if (row.Colour == NoColour) w->setAutoFillBackground(false);
-    if (row.Kind == TKind::Edit) {
-        SetColour(w, QPalette::Disabled, QPalette::Text, QColor::fromRgb(GrayText));
-    }
-}
-
-void ApplyLooks(const TControlRow& row, QWidget* w, QRgb parentColour) {
+void ApplyLooks(const TControlRow& row, QWidget* w, TMainWindowColours& colours) {
     w->setObjectName(QString::fromLatin1(row.Name));
     Place(w, row.Left, row.Top, row.Width, row.Height);
     if (row.Font.Family != nullptr) {
         w->setFont(
             DesignFont(QString::fromLatin1(row.Font.Family), row.Font.Pixels, row.Font.Style));
     }
-    ApplyColours(row, w, DesignBackground(row, parentColour));
+    colours.Apply(w);
     if ((row.Props & pHandCursor) != 0) w->setCursor(Qt::PointingHandCursor);
     if (row.Tab == NoTab) w->setFocusPolicy(Qt::NoFocus);
     if ((row.Props & pHidden) != 0) w->hide();
@@ -410,18 +330,14 @@ T* Control(const std::map<std::string_view, QWidget*>& made, std::string_view na
 
 void Tf::CreateControls() {
     client_->setFont(DesignFont(QStringLiteral("Arial"), 16));
-    SetBackground(client_, QColor::fromRgb(Teal));
-    SetBackground(scroll_->viewport(), QColor::fromRgb(Teal));
+    TMainWindowColours colours(client_, scroll_->viewport());
 
     std::map<std::string_view, QWidget*> made;
-    std::map<std::string_view, QRgb> colours{{"", Teal}};  // the design colour of each parent
     for (const TControlRow& row : Controls) {
         QWidget* parent = row.Parent == nullptr ? client_ : made.at(row.Parent);
         QWidget* w = MakeWidget(row, parent);
-        const auto parentColour = colours.find(row.Parent == nullptr ? "" : row.Parent);
-        ApplyLooks(row, w, parentColour == colours.end() ? NoColour : parentColour->second);
+        ApplyLooks(row, w, colours);
         made.emplace(row.Name, w);
-        if (row.Colour != NoColour) colours.emplace(row.Name, row.Colour);
     }
 
     InstLbl2 = Control<QLabel>(made, "InstLbl2");

@@ -66,7 +66,7 @@ void TPatternDlg::CreateControls() {
     OKBtn->setDefault(true);
 
     // Black on light yellow, whatever the system palette.
-    SetDesignColours(Edit1, QColor(255, 255, 128), Qt::black);
+    SetDesignColours(Edit1, QColor::fromRgb(LightYellow), Qt::black);
     Edit1->setAccessibleName(QStringLiteral("Secret number"));
     // Like every one-line box of the game, Edit1 holds at most QLineEdit's
     // default of 32767 characters, which a paste is cut to: a line edit
