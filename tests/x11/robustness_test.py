@@ -20,8 +20,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import x11_waits  # noqa: E402
 from x11_test import (  # noqa: E402
     SKIP, HIDER_ITEM, MEMO1, MEMO3, SHOW_POSSIBLES, Failure, Skip, Session, centre)
+from x11_waits import WaitFailed  # noqa: E402
 
 # One line of 1 MB without a blank: "abcdefghij0123456789" 52,429 times.
 LONG_LINE = "abcdefghij0123456789" * 52429
@@ -39,12 +41,11 @@ def poll(condition, what, timeout):
     """Waits until condition() holds, looking every 20 ms for at most
     timeout seconds; returns the seconds it took."""
     start = time.monotonic()
-    while True:
-        if condition():
-            return time.monotonic() - start
-        if time.monotonic() - start > timeout:
-            raise Failure("timed out after %.1f s waiting for %s" % (timeout, what))
-        time.sleep(0.02)
+    try:
+        x11_waits.wait_for(condition, what, timeout, poll=0.02)
+    except WaitFailed as failed:
+        raise Failure(str(failed)) from failed
+    return time.monotonic() - start
 
 
 def cpu_seconds(pid):
@@ -102,7 +103,7 @@ def paste_and_measure(s, where):
     s.xdotool("key", "ctrl+v")
     # Two seconds of the game's life after the key, looked at every 20 ms.
     poll(lambda: not s.alive() or time.monotonic() - started >= 2.0, "two seconds", 3)
-    s.expect_alive("the long paste into the " + where, pause=0)
+    s.expect_alive("the long paste into the " + where)
     used = cpu_seconds(pid) - before
     print("%s: %.2f s of CPU in the 2 s after the paste" % (where, used))
     if used >= CPU_BUDGET:
@@ -231,7 +232,7 @@ def scenario_memory(s):
     s.start_game()
     s.click(SIX_ITEM)
     poll(lambda: not s.alive() or plain_box(s) is not None, "the message for 6 digits", 10)
-    s.expect_alive("the click on 6 digits under ulimit -v %d" % limit, pause=0)
+    s.expect_alive("the click on 6 digits under ulimit -v %d" % limit)
     s.xdotool("windowactivate", "--sync", plain_box(s))
     s.key("Return")
     poll(lambda: plain_box(s) is None, "the message to close", 10)
@@ -252,7 +253,7 @@ def scenario_memory(s):
     s.type("1234")
     s.key("Return")
     poll(lambda: not s.alive() or s.message_box() is not None, "the closing message", 10)
-    s.expect_alive("the 4-digit game under ulimit -v", pause=0)
+    s.expect_alive("the 4-digit game under ulimit -v")
     s.xdotool("windowactivate", "--sync", s.message_box())
     s.key("Return")
     poll(lambda: s.message_box() is None, "the closing message to close", 10)
@@ -275,10 +276,14 @@ def start_accessibility_bus(s):
     if s.reader is None:
         raise Skip("python3-pyatspi is not installed (scripts/install-deps.sh installs it)")
     bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                           env=s.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                           text=True)
+                           env=s.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     s.procs.append(bus)
-    address = bus.stdout.readline().strip()
+    os.set_blocking(bus.stdout.fileno(), False)
+    try:
+        address = x11_waits.read_line(bus.stdout.fileno(), "the session bus to print its address",
+                                      process=bus).decode().strip()
+    except WaitFailed:
+        address = ""
     if not address:
         raise Skip("no accessibility bus: the session bus did not start")
     s.env["DBUS_SESSION_BUS_ADDRESS"] = address
@@ -411,7 +416,8 @@ def main():
     except Skip as skip:
         print("SKIP: " + str(skip))
         return SKIP
-    except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as failure:
+    except (Failure, WaitFailed, subprocess.TimeoutExpired,
+            subprocess.CalledProcessError) as failure:
         print("FAIL: " + str(failure))
         return 1
     finally:

@@ -4,9 +4,16 @@
 
     x11_test.py SCENARIO --binary PATH [--keep DIR]
 
-Scenarios: paste, tab, palette, seeker, guess_review, close, correct. Exit status 0 when the
-scenario holds, 1 when it fails, 77 (skipped) when no X server can be
-started or a tool is missing. --keep writes the screenshots taken to DIR.
+Scenarios: paste, tab, palette, seeker, guess_review, close, correct. Exit
+status 0 when the scenario holds, 1 when it fails, 77 (skipped) when no X
+server can be started or a tool is missing. --keep writes the screenshots
+taken to DIR.
+
+Nothing here sleeps: every step waits, through x11_waits, on what it can
+see (the game's threads idle after its input, a window shown or active, the
+window's picture settled or changed in a rectangle), for a bounded time,
+and a step that times out fails naming what it waited for. Other scenario
+files import x11_waits, or this module's Session, the same way.
 """
 
 import argparse
@@ -16,10 +23,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import x11_waits  # noqa: E402
 import xwd_image  # noqa: E402
+from x11_waits import WaitFailed  # noqa: E402
 
 SKIP = 77
 TITLE = "^Zembra   V1\\.0$"
@@ -73,6 +81,7 @@ class Session:
         self.procs = []
         self.game = None
         self.window = None
+        self.wm = None
         self.env = None
         self.shots = 0
 
@@ -89,20 +98,13 @@ class Session:
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         self.procs.append(server)
-        number = b""
-        deadline = time.monotonic() + 15
         os.set_blocking(read_end, False)
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            if server.poll() is not None:
-                break
-            try:
-                chunk = os.read(read_end, 16)
-                if not chunk:
-                    break
-                number += chunk
-            except BlockingIOError:
-                time.sleep(0.05)
-        os.close(read_end)
+        try:
+            number = x11_waits.read_line(read_end, "Xvfb to name its display", process=server)
+        except WaitFailed:
+            number = b""
+        finally:
+            os.close(read_end)
         if not number.strip().isdigit():
             raise Skip("no X server could be started (Xvfb did not come up)")
         runtime = os.path.join(self.tmp, "runtime")
@@ -129,8 +131,9 @@ class Session:
             supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
             self.env["LSAN_OPTIONS"] = ":".join(
                 filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + supp]))
-        self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(self.wm)
         self.wait_for(lambda: "window id" in self.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False), "openbox to start")
         # The pointer rests in a corner, away from every control.
@@ -146,13 +149,8 @@ class Session:
     def xdotool(self, *args, timeout=20):
         return self.run(["xdotool", *args], timeout=timeout)
 
-    def wait_for(self, condition, what, timeout=15):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.05)
-        raise Failure("timed out waiting for " + what)
+    def wait_for(self, condition, what, timeout=x11_waits.TIMEOUT):
+        return x11_waits.wait_for(condition, what, timeout)
 
     # ---- the game ----
 
@@ -185,7 +183,9 @@ class Session:
 
         self.wait_for(maximized, "the window to open maximized")
         self.xdotool("windowactivate", "--sync", self.window)
-        time.sleep(0.5)  # the first paint after the window settles
+        self.wait_for(lambda: self.xdotool("getactivewindow").strip() == self.window,
+                      "the game's window to be the active one")
+        self.settle("the window's first paint")
 
     @staticmethod
     def qt6ct_available():
@@ -205,43 +205,78 @@ class Session:
     def alive(self):
         return self.game is not None and self.game.poll() is None
 
-    def expect_alive(self, after, pause=0.3):
-        time.sleep(pause)
-        if not self.alive():
+    def expect_alive(self, after):
+        """The game has handled all its input after `after` and still runs."""
+        try:
+            x11_waits.wait_idle(self.game, "the game to go idle after " + after, timeout=30)
+        except WaitFailed as failed:
+            if self.alive():
+                raise
             raise Failure("the game died (exit status %s) after %s; output:\n%s"
-                          % (self.game.returncode, after, self.game.stdout.read()))
+                          % (self.game.returncode, after, self.game.stdout.read())) from failed
+
+    def settle(self, what):
+        """Waits until the game is idle and its window's picture has stopped
+        changing; returns that picture."""
+        self.expect_alive(what)
+        return x11_waits.wait_stable(self.grab, "the window's picture to settle after " + what)
+
+    def wait_changed(self, rect, before, what):
+        """Waits until the window's rectangle `rect` (design units) differs
+        from the pixels `before` and the picture has settled."""
+        region = screen_rect(rect)
+        self.expect_alive("the input before waiting for " + what)
+        return x11_waits.wait_stable(self.grab, what, timeout=30,
+                                     condition=lambda image: image.region(*region) != before)
 
     def click(self, rect, button=1):
         x, y = centre(rect)
         self.xdotool("mousemove", "--window", self.window, str(x), str(y), "click", str(button))
 
     def key(self, *keys):
+        """Presses the keys and waits until the game has handled them."""
         self.xdotool("key", "--delay", "30", *keys)
-        time.sleep(0.1)
+        self.expect_alive("the keys " + " ".join(keys))
 
     def type(self, text):
         self.xdotool("type", "--delay", "30", text)
 
-    def shot(self, name):
+    def grab(self):
+        """The window's picture as it is now."""
         data = subprocess.run(["xwd", "-silent", "-id", self.window], env=self.env,
                               capture_output=True, timeout=20, check=True).stdout
-        image = xwd_image.read_xwd(data)
+        return xwd_image.read_xwd(data)
+
+    def shot(self, name, image=None):
+        """The window's picture once the game is idle and the picture settled
+        (or `image`, one taken so), kept under `name` with --keep."""
+        if image is None:
+            image = self.settle("the steps before the picture '%s'" % name)
         self.shots += 1
         if self.keep:
             os.makedirs(self.keep, exist_ok=True)
             image.write_png(os.path.join(self.keep, "%02d-%s.png" % (self.shots, name)))
         return image
 
-    def message_box(self):
-        """The window id of a shown "Information" box, or None."""
-        out = self.run(["xdotool", "search", "--onlyvisible", "--name", "^Information$"],
-                       check=False)
+    def window_shown(self, title):
+        """The window id of a shown window whose name matches `title`, or
+        None. Asked once the game and the window manager are idle, so that a
+        window the game has opened is mapped by then."""
+        self.expect_alive("the input before looking for the window " + title)
+        x11_waits.wait_idle(self.wm, "the window manager to map the game's windows",
+                            name="openbox")
+        out = self.run(["xdotool", "search", "--onlyvisible", "--name", title], check=False)
         return out.split()[0] if out.split() else None
+
+    def message_box(self):
+        """The window id of a shown "Information" box, or None (see
+        window_shown)."""
+        return self.window_shown("^Information$")
 
     def close_window(self):
         """Closes the window as the user does, through the window manager."""
         self.xdotool("windowactivate", "--sync", self.window)
-        self.key("alt+F4")
+        self.xdotool("key", "alt+F4")
         try:
             status = self.game.wait(timeout=15)
         except subprocess.TimeoutExpired:
@@ -280,8 +315,7 @@ def scenario_paste(s):
         paste_gestures(s, name, rect)
     # The guess box of a Seeker game, started from the Hider item by keys.
     s.click(HIDER_ITEM)
-    s.key("Down", "Tab", "Tab", "space")
-    time.sleep(0.3)
+    start_game_by_keys(s, "Down", "Tab", "Tab", "space")
     s.key("ctrl+v")
     s.expect_alive("Ctrl+V in the guess box")
     s.key("shift+Insert")
@@ -291,6 +325,14 @@ def scenario_paste(s):
     s.key("Return")
     s.expect_alive("the refusal")
     s.close_window()
+
+
+def start_game_by_keys(s, *keys):
+    """Presses the keys that start a game and waits until the Stop button
+    has taken the Start button's place."""
+    start = s.settle("the choice of a game").region(*screen_rect(START_BTN))
+    s.key(*keys)
+    s.wait_changed(START_BTN, start, "the game to start (Stop in the place of Start)")
 
 
 def paste_gestures(s, name, rect):
@@ -362,22 +404,27 @@ def play_both_game(s):
     """Both, secret 1234, guesses 5678, 1243 and 1234, by keyboard; returns
     the rectangle of the closing message, left open, in window pixels."""
     s.key("Down", "Down", "Tab", "Tab", "space")
-    s.wait_for(lambda: s.run(["xdotool", "search", "--onlyvisible", "--name",
-                              "^Secret Pattern$"], check=False).strip(), "the secret dialog")
+    dialog = s.wait_for(lambda: s.run(["xdotool", "search", "--onlyvisible", "--name",
+                                       "^Secret Pattern$"], check=False).strip(),
+                        "the secret dialog")
+    s.wait_for(lambda: s.xdotool("getactivewindow").strip() == dialog.split()[0],
+               "the secret dialog to be the active window")
     s.type("1234")
     s.key("Return")
+    s.wait_for(lambda: s.xdotool("getactivewindow").strip() == s.window,
+               "the game's window to be active again after the secret dialog")
+    s.settle("the secret dialog closing")
     for guess in ("5678", "1243", "1234"):
-        time.sleep(0.3)
         s.type(guess)
         s.key("Return")
-    s.wait_for(lambda: s.message_box() is not None, "the closing message")
-    time.sleep(0.5)
-    box = s.message_box()
-    geometry = {}
-    for w in (box, s.window):
+    box = s.wait_for(s.message_box, "the closing message")
+
+    def geometry(w):
         out = s.xdotool("getwindowgeometry", "--shell", w)
-        geometry[w] = {k: int(v) for k, v in (line.split("=") for line in out.split())}
-    b, m = geometry[box], geometry[s.window]
+        return {k: int(v) for k, v in (line.split("=") for line in out.split())}
+
+    b = x11_waits.wait_stable(lambda: geometry(box), "the closing message to settle in place")
+    m = geometry(s.window)
     margin = 40  # the box's frame and title bar
     return (b["X"] - m["X"] - margin, b["Y"] - m["Y"] - margin,
             b["WIDTH"] + 2 * margin, b["HEIGHT"] + 2 * margin)
@@ -411,8 +458,7 @@ def scenario_seeker(s):
     before = s.shot("before").region(*screen_rect(SECRET_BOX))
     s.key("Down")
     s.key("Tab", "Tab")
-    s.key("space")
-    time.sleep(0.3)
+    start_game_by_keys(s, "space")
     guesses = ["%04d" % (1111 * d) for d in range(10)] + ["0123", "4567"]
     box = None
     for guess in guesses:
@@ -424,15 +470,17 @@ def scenario_seeker(s):
             break
     if not box:
         try:
-            s.wait_for(lambda: s.message_box() is not None, "", timeout=5)
-        except Failure:
-            raise Failure("no closing message after %d guesses" % len(guesses))
+            s.wait_for(s.message_box, "the closing message", timeout=5)
+        except WaitFailed as failed:
+            raise Failure("no closing message after %d guesses (%s)"
+                          % (len(guesses), failed)) from failed
     s.key("Return")
     s.wait_for(lambda: s.message_box() is None, "the closing message to close")
-    time.sleep(0.3)
-    after = s.shot("after").region(*screen_rect(SECRET_BOX))
-    if after == before:
-        raise Failure("the secret is not shown after the game")
+    try:
+        after = s.wait_changed(SECRET_BOX, before, "the secret to be shown after the game")
+    except WaitFailed as failed:
+        raise Failure("the secret is not shown after the game (%s)" % failed) from failed
+    s.shot("after", after)
     s.close_window()
 
 
@@ -483,9 +531,12 @@ def scenario_guess_review(s):
     if shutil.which("dbus-daemon") is None or not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
         raise Skip("no session bus or accessibility bus (dbus-daemon, at-spi2-core)")
     bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                           env=s.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+                           env=s.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     s.procs.append(bus)
-    s.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+    os.set_blocking(bus.stdout.fileno(), False)
+    address = x11_waits.read_line(bus.stdout.fileno(), "the session bus to print its address",
+                                  process=bus)
+    s.env["DBUS_SESSION_BUS_ADDRESS"] = address.decode().strip()
     # The accessibility bus is up before the game looks for it.
     s.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
            "org.a11y.Bus.GetAddress"])
@@ -493,8 +544,7 @@ def scenario_guess_review(s):
     s.start_game()
     s.key("Down")
     s.key("Tab", "Tab")
-    s.key("space")
-    time.sleep(0.3)
+    start_game_by_keys(s, "space")
     guesses = ["0123", "0123"] + ["%04d" % (1111 * d) for d in range(10)]
     for guess in guesses:
         s.type(guess)
@@ -533,8 +583,7 @@ def scenario_close(s):
     s.start_game()
     s.key("Down")
     s.key("Tab", "Tab")
-    s.key("space")
-    time.sleep(0.3)
+    start_game_by_keys(s, "space")
     s.type("12")
     s.expect_alive("starting a Seeker game")
     s.close_window()
@@ -563,11 +612,9 @@ def scenario_correct(s):
     for turn in range(20):
         before = s.shot("turn-%d" % turn).region(*board)
         s.key("Return")  # "Enter score" has the focus: 0 bulls and 0 cows
-        s.wait_for(lambda: visible(s, "^zembra$")
-                   or s.shot("scored-%d" % turn).region(*board) != before,
+        s.wait_for(lambda: visible(s, "^zembra$") or s.grab().region(*board) != before,
                    "the next guess or the end of the patterns")
-        time.sleep(0.3)
-        if visible(s, "^zembra$"):
+        if s.window_shown("^zembra$"):
             break
     else:
         raise Failure("no pattern left was never reached")
@@ -576,9 +623,8 @@ def scenario_correct(s):
     before = s.shot("dialog").region(*board)
     s.key("Down", "Up", "Return")
     s.wait_for(lambda: not visible(s, "^Correct a score\\?$"), "the dialog to close")
-    s.wait_for(lambda: s.shot("corrected").region(*board) != before,
-               "the corrected score and the next guess on the board")
-    time.sleep(0.5)
+    s.shot("corrected", s.wait_changed(BOARD, before,
+                                       "the corrected score and the next guess on the board"))
     if s.message_box() is not None:
         raise Failure("the game ended after the correction instead of going on")
     s.expect_alive("the correction")
@@ -619,7 +665,8 @@ def main():
     except Skip as skip:
         print("SKIP: " + str(skip))
         return SKIP
-    except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as failure:
+    except (Failure, WaitFailed, subprocess.TimeoutExpired,
+            subprocess.CalledProcessError) as failure:
         print("FAIL: " + str(failure))
         return 1
     finally:

@@ -24,6 +24,14 @@ class Image:
         self._order = "little" if byte_order == 0 else "big"
         self._masks = (red_mask, green_mask, blue_mask)
 
+    def __eq__(self, other):
+        """The same size and the same pixels (compared as the server gave them)."""
+        return isinstance(other, Image) and (self.width, self.height) == (
+            other.width, other.height) and self.region(0, 0, self.width, self.height) == \
+            other.region(0, 0, other.width, other.height)
+
+    __hash__ = None
+
     def region(self, x, y, w, h):
         """The raw pixels of a rectangle, clipped to the image."""
         x0, y0 = max(0, x), max(0, y)
