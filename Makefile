@@ -2,17 +2,27 @@
 # it, `make test` builds everything and runs every test headless; both install
 # what is missing first. play.sh and test.sh run them on a machine that has no
 # make yet.
-BUILD_DIR ?= build
+#
+# Every build is a preset of CMakePresets.json, built in the preset's own
+# directory: release in build/, debug, sanitize, tsan and fuzz in
+# build-<preset>/. `cmake --preset NAME`, `cmake --build --preset NAME` and
+# `ctest --preset NAME` do by hand what the targets below do. A directory
+# that is configured already keeps its cache.
 JOBS ?= $(shell nproc)
+BUILD_DIR = build
 
-.PHONY: play test build configure deps bench package clean test-sanitize test-fuzz test-tsan
+.PHONY: play test build configure deps bench package clean test-debug test-sanitize test-fuzz \
+  test-tsan
+
+# $(call configure,PRESET,DIR): configures DIR from PRESET unless it is.
+configure = @if [ ! -f $(2)/build.ninja ]; then cmake --preset $(1); fi
 
 play: configure
-	cmake --build $(BUILD_DIR) --target zembra -j $(JOBS)
+	cmake --build --preset release --target zembra -j $(JOBS)
 	$(BUILD_DIR)/src/app/zembra
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	ctest --preset release -j $(JOBS)
 
 # Speed on all cores and on two threads (the longest-move games, which run on
 # one thread, only once), the hint list through the window, then the
@@ -23,64 +33,50 @@ bench: build
 	$(BUILD_DIR)/bench/zembra_window_bench
 	$(BUILD_DIR)/bench/zembra_strength
 
-# The Debian package zembra_1.0.0_<arch>.deb, written to the build directory.
+# The Debian package zembra_<version>_<arch>.deb, written to the build directory.
 package: build
 	@bash scripts/install-deps.sh dpkg-dev file
-	cd $(BUILD_DIR) && cpack -G DEB
+	cpack --preset release
+
+# Every test of an unoptimised build with assertions.
+test-debug: deps
+	$(call configure,debug,build-debug)
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
 
 # Every test again under AddressSanitizer (leak detection on) and
 # UndefinedBehaviorSanitizer, with the standard library's bounds checks
 # (_GLIBCXX_ASSERTIONS, set with every sanitizer); the first finding fails
 # its test. Built at -O1 with line tables only (-g1): the reports keep
 # their file and line, and the build takes about a minute less on two cores.
-SANITIZE_DIR ?= build-sanitize
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
-  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 test-sanitize: deps
-	@if [ ! -f $(SANITIZE_DIR)/build.ninja ]; then \
-	  cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-	    -DZEMBRA_SANITIZE=address,undefined -DZEMBRA_BUILD_BENCH=OFF; \
-	fi
-	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(call configure,sanitize,build-sanitize)
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
 # The engine tests under ThreadSanitizer (no app): the strongest level's
 # choice runs on 2, 4 and 8 threads over sets large enough to start them.
 # Built with clang: GCC instruments the vector layer's CPU check, which
 # runs before its sanitizer has started. The soak's 2000 single-threaded
 # games stay with test-sanitize.
-TSAN_DIR ?= build-tsan
 test-tsan: deps
 	@bash scripts/install-deps.sh --fuzz
-	@if [ ! -f $(TSAN_DIR)/build.ninja ]; then \
-	  cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DCMAKE_CXX_COMPILER=clang++ -DZEMBRA_SANITIZE=thread -DZEMBRA_BUILD_APP=OFF \
-	    -DZEMBRA_BUILD_BENCH=OFF; \
-	fi
-	cmake --build $(TSAN_DIR) -j $(JOBS)
-	cd $(TSAN_DIR) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-	  ctest --output-on-failure -j $(JOBS) -E engine_soak_tests
+	$(call configure,tsan,build-tsan)
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 # The libFuzzer targets (clang), each run for a bounded number of inputs.
-FUZZ_DIR ?= build-fuzz
 test-fuzz:
 	@bash scripts/install-deps.sh --fuzz
-	@if [ ! -f $(FUZZ_DIR)/build.ninja ]; then \
-	  cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DCMAKE_CXX_COMPILER=clang++ -DZEMBRA_FUZZ=ON -DZEMBRA_BUILD_APP=OFF \
-	    -DZEMBRA_BUILD_TESTS=OFF -DZEMBRA_BUILD_BENCH=OFF; \
-	fi
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	cd $(FUZZ_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+	$(call configure,fuzz,build-fuzz)
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS)
 
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build --preset release -j $(JOBS)
 
 configure: deps
-	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
-	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release; \
-	fi
+	$(call configure,release,$(BUILD_DIR))
 
 deps:
 	@bash scripts/install-deps.sh

@@ -4,7 +4,7 @@
 # the one dependency it cannot see is the font the windows are drawn in.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zembra)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Zembra developers")
 set(CPACK_PACKAGE_CONTACT "The Zembra developers <maintainers@zembra.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "game of bulls and cows with digit patterns")
@@ -23,7 +23,7 @@ set(CPACK_ZEMBRA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/debian_staging.cmake")
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/debian_package_time.cmake")
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # zembra_1.0.0_<arch>.deb
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # zembra_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Zembra developers <maintainers@zembra.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -25,9 +25,13 @@ bash "$root/scripts/install-deps.sh" desktop-file-utils appstream dpkg-dev file 
   lintian devscripts xvfb xauth python3 python3-xlib
 
 if [[ ! -f $build_dir/build.ninja ]]; then
-  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake -S "$root" --preset release -B "$build_dir"
 fi
 cmake --build "$build_dir" --target zembra zembra_docs -j "${JOBS:-4}"
+# The version of project() in CMakeLists.txt, which the package, the
+# metainfo and the manual page all carry.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+[[ -n $version ]] || { echo "check-package: no project version in $build_dir" >&2; exit 1; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -52,18 +56,22 @@ grep -qx "Exec=zembra" "$prefix/share/applications/$app_id.desktop" ||
   fail "the launcher does not start zembra"
 grep -q "<binary>zembra</binary>" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
   fail "the metainfo does not provide the binary zembra"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the metainfo's latest release is not $version"
+gzip -dc "$prefix/share/man/man6/zembra.6.gz" | sed -n 1p | grep -q "\"Zembra $version\"" ||
+  fail "the manual page does not name version $version"
 echo "check-package: launcher and metainfo valid"
 
 # ---- The package builds, with its files and dependencies ----
 rm -f "$build_dir"/zembra_*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)
-debs=("$build_dir"/zembra_1.0.0_*.deb)
-[[ -f ${debs[0]} ]] || fail "cpack made no zembra_1.0.0 package"
+debs=("$build_dir"/zembra_"$version"_*.deb)
+[[ -f ${debs[0]} ]] || fail "cpack made no zembra_$version package"
 deb=${debs[0]}
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == zembra ]] || fail "package name: $(field Package)"
-[[ $(field Version) == 1.0.0 ]] || fail "version: $(field Version)"
+[[ $(field Version) == "$version" ]] || fail "version: $(field Version), not $version"
 [[ $(field Section) == games ]] || fail "section: $(field Section)"
 [[ $(field Maintainer) == "The Zembra developers <maintainers@zembra.example>" ]] ||
   fail "maintainer: $(field Maintainer)"
@@ -116,11 +124,11 @@ grep -q -- "-D_FORTIFY_SOURCE=2" "$build_dir/compile_commands.json" ||
   fail "the program is not compiled with _FORTIFY_SOURCE=2"
 
 # ---- Reproducible ----
-# The program and its documents alone, built again in a second build
-# directory from the same sources, give the same package, byte for byte.
+# The program and its documents alone (the package preset), built again in
+# a second build directory from the same sources, give the same package,
+# byte for byte.
 second=$scratch/second-build
-cmake -S "$root" -B "$second" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DZEMBRA_BUILD_TESTS=OFF -DZEMBRA_BUILD_BENCH=OFF >/dev/null
+cmake -S "$root" --preset package -B "$second" >/dev/null
 cmake --build "$second" --target zembra zembra_docs -j "${JOBS:-4}" >/dev/null
 (cd "$second" && cpack -G DEB >/dev/null)
 second_deb=$second/$(basename "$deb")

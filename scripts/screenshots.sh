@@ -26,7 +26,7 @@ esac
 bash "$root/scripts/install-deps.sh" xvfb xauth
 
 if [[ ! -f $build_dir/build.ninja ]]; then
-  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake -S "$root" --preset release -B "$build_dir"
 fi
 cmake --build "$build_dir" --target zembra_screenshots -j "${JOBS:-4}"
 
