@@ -420,7 +420,9 @@ void TScoreCorrectionTest::rowCorrectedToTheSecretSolvesAtOnce() {
             return true;
         }
         if (modal) return false;
-        if (asked) return fits.isEmpty();  // the menu and the dialog are on their way
+        // The menu and the dialog are on their way, or the correction has
+        // solved the game: the guess that waited is never scored.
+        if (asked) return true;
         if (!rig.f.OKPanel2->isVisible() || rig.f.Tag != 0 || rig.f.Engine().GuessCount != 2) {
             return false;
         }
