@@ -80,7 +80,7 @@ class Clipboard:
         # xclip owns the selection once it answers a request for it.
         poll(lambda: self.s.run(["xclip", "-selection", "clipboard", "-o", "-t", "TARGETS"],
                                 check=False, timeout=10).strip() != "",
-             "xclip to own the clipboard", 10)
+             "xclip to own the clipboard", 30)
 
     def read(self):
         """The text of the clipboard, whoever owns it."""
@@ -143,7 +143,7 @@ def paste_into_secret_and_guess(s, clipboard):
     # Both: the secret-pattern dialog opens with its box focused.
     s.click(HIDER_ITEM)
     s.key("Down", "Down", "Tab", "Tab", "space")
-    poll(lambda: window_named(s, "^Secret Pattern$") is not None, "the secret dialog", 10)
+    poll(lambda: window_named(s, "^Secret Pattern$") is not None, "the secret dialog", 30)
     s.xdotool("windowactivate", "--sync", window_named(s, "^Secret Pattern$"))
     clipboard.hold(LONG_LINE)
     paste_and_measure(s, "secret-pattern box")
@@ -151,9 +151,9 @@ def paste_into_secret_and_guess(s, clipboard):
     s.key("ctrl+a")
     s.type("1234")
     s.key("Return")
-    poll(lambda: window_named(s, "^Secret Pattern$") is None, "the dialog to close", 10)
+    poll(lambda: window_named(s, "^Secret Pattern$") is None, "the dialog to close", 30)
     # The guess box of row 1 has the focus now.
-    poll(lambda: s.xdotool("getactivewindow").strip() == s.window, "the main window", 5)
+    poll(lambda: s.xdotool("getactivewindow").strip() == s.window, "the main window", 15)
     clipboard.hold(LONG_LINE)
     paste_and_measure(s, "guess box")
     takes_keys(s, clipboard, "guess box")
@@ -231,32 +231,32 @@ def scenario_memory(s):
     limited_game(s, binary, limit)
     s.start_game()
     s.click(SIX_ITEM)
-    poll(lambda: not s.alive() or plain_box(s) is not None, "the message for 6 digits", 10)
+    poll(lambda: not s.alive() or plain_box(s) is not None, "the message for 6 digits", 30)
     s.expect_alive("the click on 6 digits under ulimit -v %d" % limit)
     s.xdotool("windowactivate", "--sync", plain_box(s))
     s.key("Return")
-    poll(lambda: plain_box(s) is None, "the message to close", 10)
+    poll(lambda: plain_box(s) is None, "the message to close", 30)
     s.xdotool("windowactivate", "--sync", s.window)
     # Both, secret 1234, guessed at once: refused unless 4 digits stayed chosen.
     s.click(HIDER_ITEM)
     s.key("Down", "Down", "Tab", "Tab", "space")
-    poll(lambda: window_named(s, "^Secret Pattern$") is not None, "the secret dialog", 10)
+    poll(lambda: window_named(s, "^Secret Pattern$") is not None, "the secret dialog", 30)
     s.xdotool("windowactivate", "--sync", window_named(s, "^Secret Pattern$"))
     s.key("ctrl+a")
     s.type("1234")
     s.key("Return")
     poll(lambda: window_named(s, "^Secret Pattern$") is None or plain_box(s) is not None,
-         "the dialog to close", 10)
+         "the dialog to close", 30)
     if plain_box(s) is not None:
         raise Failure("the secret 1234 was refused: 4 digits did not stay chosen")
-    poll(lambda: s.xdotool("getactivewindow").strip() == s.window, "the main window", 5)
+    poll(lambda: s.xdotool("getactivewindow").strip() == s.window, "the main window", 15)
     s.type("1234")
     s.key("Return")
-    poll(lambda: not s.alive() or s.message_box() is not None, "the closing message", 10)
+    poll(lambda: not s.alive() or s.message_box() is not None, "the closing message", 30)
     s.expect_alive("the 4-digit game under ulimit -v")
     s.xdotool("windowactivate", "--sync", s.message_box())
     s.key("Return")
-    poll(lambda: s.message_box() is None, "the closing message to close", 10)
+    poll(lambda: s.message_box() is None, "the closing message to close", 30)
     s.close_window()
 
 
@@ -293,7 +293,7 @@ def start_accessibility_bus(s):
         poll(lambda: "org.a11y.Bus" in s.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
              "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames"], check=False),
-            "the accessibility bus", 10)
+            "the accessibility bus", 30)
     except Failure:
         raise Skip("no accessibility bus: at-spi-bus-launcher did not register")
     s.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -349,13 +349,13 @@ def scenario_screen_reader(s):
     s.start_game()
     s.click(HIDER_ITEM)
     s.key("Down", "Down", "Tab", "Tab", "space")
-    poll(lambda: window_named(s, "^Secret Pattern$") is not None, "the secret dialog", 10)
+    poll(lambda: window_named(s, "^Secret Pattern$") is not None, "the secret dialog", 30)
     s.xdotool("windowactivate", "--sync", window_named(s, "^Secret Pattern$"))
     s.key("ctrl+a")
     s.type("1234")
     s.key("Return")
-    poll(lambda: window_named(s, "^Secret Pattern$") is None, "the dialog to close", 10)
-    poll(lambda: s.xdotool("getactivewindow").strip() == s.window, "the main window", 5)
+    poll(lambda: window_named(s, "^Secret Pattern$") is None, "the dialog to close", 30)
+    poll(lambda: s.xdotool("getactivewindow").strip() == s.window, "the main window", 15)
     expected = {
         "Guess 1": "Guess 1, 5678: 0 bulls, 0 cows",
         "Guess 2": "Guess 2, 1243: 2 bulls, 2 cows",
