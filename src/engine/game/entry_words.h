@@ -61,6 +61,16 @@ constexpr bool FlagsOnDistinctBytes() {
 }
 static_assert(FlagsOnDistinctBytes());
 
+// The Eligible bytes of the eight entries from `first` on, each in its own
+// byte of one word (the other bits 0), read as seven whole words.
+inline std::uint64_t BlockFlags(const unsigned char* bytes, std::int32_t first) {
+    std::uint64_t words[BlockWords];
+    std::memcpy(words, bytes + static_cast<std::size_t>(first) * EntryBytes, sizeof words);
+    std::uint64_t flags = 0;
+    for (std::size_t w = 0; w < BlockWords; ++w) flags |= words[w] & FlagMask(w);
+    return flags;
+}
+
 }  // namespace entry_words_detail
 
 // The entries below `size` whose Eligible is not 0: seven words and one
@@ -73,10 +83,7 @@ inline std::int32_t CountEligible(const TCandidate* table, std::int32_t size) {
     std::int32_t count = 0;
     std::int32_t i = 0;
     for (; i + block <= size; i += block) {
-        std::uint64_t words[BlockWords];
-        std::memcpy(words, bytes + static_cast<std::size_t>(i) * EntryBytes, sizeof words);
-        std::uint64_t flags = 0;
-        for (std::size_t w = 0; w < BlockWords; ++w) flags |= words[w] & FlagMask(w);
+        const std::uint64_t flags = BlockFlags(bytes, i);
         // The top bit of each byte that is not 0, then each such bit to its
         // byte's bottom and the bytes summed by a multiplication (a bit count
         // is a library call on the baseline instruction set).
@@ -97,10 +104,7 @@ void ForEachEligible(const TCandidate* table, std::int32_t size, Visit&& visit) 
     const auto block = static_cast<std::int32_t>(BlockEntries);
     std::int32_t i = 0;
     for (; i + block <= size; i += block) {
-        std::uint64_t words[BlockWords];
-        std::memcpy(words, bytes + static_cast<std::size_t>(i) * EntryBytes, sizeof words);
-        std::uint64_t flags = 0;
-        for (std::size_t w = 0; w < BlockWords; ++w) flags |= words[w] & FlagMask(w);
+        const std::uint64_t flags = BlockFlags(bytes, i);
         if (flags == 0) continue;
         for (std::int32_t k = i; k < i + block; ++k) {
             if (table[k].Eligible != 0 && !visit(k)) return;
