@@ -11,7 +11,6 @@ screen_reader, no accessibility bus) can be started or a tool is missing.
 The server, the window manager and the game are those of x11_test.py.
 """
 
-import argparse
 import json
 import os
 import shutil
@@ -22,7 +21,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import x11_waits  # noqa: E402
 from x11_test import (  # noqa: E402
-    SKIP, HIDER_ITEM, MEMO1, MEMO3, SHOW_POSSIBLES, Failure, Skip, Session, centre)
+    HIDER_ITEM, MEMO1, MEMO3, SHOW_POSSIBLES, Failure, Skip, centre, run_scenario)
 from x11_waits import WaitFailed  # noqa: E402
 
 # One line of 1 MB without a blank: "abcdefghij0123456789" 52,429 times.
@@ -404,26 +403,7 @@ SCENARIOS = {
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--dump":
         return dump_accessible_tree(sys.argv[2])
-    parser = argparse.ArgumentParser()
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    parser.add_argument("--binary", required=True)
-    parser.add_argument("--keep", help="folder for the screenshots")
-    args = parser.parse_args()
-    session = Session(os.path.abspath(args.binary), args.keep)
-    try:
-        session.start_server()
-        SCENARIOS[args.scenario](session)
-    except Skip as skip:
-        print("SKIP: " + str(skip))
-        return SKIP
-    except (Failure, WaitFailed, subprocess.TimeoutExpired,
-            subprocess.CalledProcessError) as failure:
-        print("FAIL: " + str(failure))
-        return 1
-    finally:
-        session.stop()
-    print("PASS: " + args.scenario)
-    return 0
+    return run_scenario(SCENARIOS)
 
 
 if __name__ == "__main__":

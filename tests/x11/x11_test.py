@@ -652,16 +652,18 @@ SCENARIOS = {
 }
 
 
-def main():
+def run_scenario(scenarios, argv=None):
+    """Runs the scenario named on the command line on a server of its own;
+    returns the exit status CTest reads (0 pass, 1 fail, SKIP skipped)."""
     parser = argparse.ArgumentParser()
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("scenario", choices=sorted(scenarios))
     parser.add_argument("--binary", required=True)
     parser.add_argument("--keep", help="folder for the screenshots")
-    args = parser.parse_args()
+    args = parser.parse_args(argv)
     session = Session(os.path.abspath(args.binary), args.keep)
     try:
         session.start_server()
-        SCENARIOS[args.scenario](session)
+        scenarios[args.scenario](session)
     except Skip as skip:
         print("SKIP: " + str(skip))
         return SKIP
@@ -673,6 +675,10 @@ def main():
         session.stop()
     print("PASS: " + args.scenario)
     return 0
+
+
+def main():
+    return run_scenario(SCENARIOS)
 
 
 if __name__ == "__main__":
