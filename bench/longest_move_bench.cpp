@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <ctime>
+#include <functional>
 
 #include "bench_support.h"
 #include "game/random.h"
@@ -55,22 +56,14 @@ void TimeMove(TLongest& slot, TMoveTimes& times, Move&& move) {
     ++times.Moves;
 }
 
-// One game as PlaySelfScoredGame plays it, each move timed.
+// One self-scored game, each of the computer's moves timed.
 void PlayTimedGame(TGameEngine& engine, const TPattern& secret, TMoveTimes& times) {
-    TimeMove(times.Start, times, [&] {
-        engine.ApplyPatternLength(engine.PatternLength);
-        engine.BuildCandidates(engine.TableSize);
-        engine.Outcome = goPlaying;
-        engine.Target = secret;
-        engine.ChooseFirstGuess();
+    PlaySelfScoredGame(engine, secret, [&](TMoveKind kind, const std::function<void()>& move) {
+        TimeMove(kind == TMoveKind::Start    ? times.Start
+                 : kind == TMoveKind::Second ? times.Second
+                                             : times.Later,
+                 times, move);
     });
-    ScoreLatestGuess(engine);
-    while (engine.Outcome == goPlaying) {
-        TimeMove(engine.GuessCount == 1 ? times.Second : times.Later, times,
-                 [&] { engine.ChooseNextGuess(); });
-        if (engine.Outcome == goBadScoring) break;
-        ScoreLatestGuess(engine);
-    }
 }
 
 void BM_LongestMove(benchmark::State& state) {

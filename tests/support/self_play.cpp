@@ -18,14 +18,23 @@ void ScoreLatestGuess(TGameEngine& engine) {
 }
 
 TSelfPlayResult PlaySelfScoredGame(TGameEngine& engine, const TPattern& secret) {
-    engine.ApplyPatternLength(engine.PatternLength);
-    engine.BuildCandidates(engine.TableSize);
-    engine.Outcome = goPlaying;
-    engine.Target = secret;
-    engine.ChooseFirstGuess();
+    return PlaySelfScoredGame(engine, secret,
+                              [](TMoveKind, const std::function<void()>& move) { move(); });
+}
+
+TSelfPlayResult PlaySelfScoredGame(TGameEngine& engine, const TPattern& secret,
+                                   const TMoveRunner& run) {
+    run(TMoveKind::Start, [&] {
+        engine.ApplyPatternLength(engine.PatternLength);
+        engine.BuildCandidates(engine.TableSize);
+        engine.Outcome = goPlaying;
+        engine.Target = secret;
+        engine.ChooseFirstGuess();
+    });
     ScoreLatestGuess(engine);
     while (engine.Outcome == goPlaying) {
-        engine.ChooseNextGuess();
+        run(engine.GuessCount == 1 ? TMoveKind::Second : TMoveKind::Later,
+            [&] { engine.ChooseNextGuess(); });
         if (engine.Outcome == goBadScoring) break;
         ScoreLatestGuess(engine);
     }

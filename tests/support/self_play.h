@@ -4,6 +4,7 @@
 // strength measurements, benchmarks and tests.
 
 #include <cstdint>
+#include <functional>
 
 #include "game/game_engine.h"
 
@@ -24,6 +25,16 @@ void ScoreLatestGuess(TGameEngine& engine);
 // MaxGuesses guesses have been made. The secret must be valid under the host's
 // repeat rule.
 TSelfPlayResult PlaySelfScoredGame(TGameEngine& engine, const TPattern& secret);
+
+// The computer's moves of a game: the start (table and first guess), the
+// second guess, and every later one.
+enum class TMoveKind { Start, Second, Later };
+// Runs `move`, one of the computer's moves, of the kind given; a caller that
+// measures the moves wraps each one.
+using TMoveRunner = std::function<void(TMoveKind kind, const std::function<void()>& move)>;
+// PlaySelfScoredGame with each of the computer's moves run through `run`.
+TSelfPlayResult PlaySelfScoredGame(TGameEngine& engine, const TPattern& secret,
+                                   const TMoveRunner& run);
 
 // Totals of a run of self-scored games.
 struct TStrengthTotals {
