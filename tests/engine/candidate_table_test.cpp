@@ -66,16 +66,18 @@ TEST_P(TableTest, HoldsEveryAllowedPatternInOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LengthsAndRules, TableTest,
-                         ::testing::Values(TableCase{3, true, 1000}, TableCase{3, false, 720},
-                                           TableCase{4, true, 10000}, TableCase{4, false, 5040},
-                                           TableCase{5, true, 100000}, TableCase{5, false, 30240},
-                                           TableCase{6, true, 1000000},
-                                           TableCase{6, false, 151200}),
-                         [](const auto& info) {
-                             return "Length" + std::to_string(info.param.length) +
-                                    (info.param.repeats ? "Repeats" : "Distinct");
-                         });
+// Every length under both repeat rules, with the size of its table.
+const TableCase TableCases[] = {{3, true, 1000},    {3, false, 720},   {4, true, 10000},
+                                {4, false, 5040},   {5, true, 100000}, {5, false, 30240},
+                                {6, true, 1000000}, {6, false, 151200}};
+
+std::string TableCaseName(const ::testing::TestParamInfo<TableCase>& info) {
+    return "Length" + std::to_string(info.param.length) +
+           (info.param.repeats ? "Repeats" : "Distinct");
+}
+
+INSTANTIATE_TEST_SUITE_P(LengthsAndRules, TableTest, ::testing::ValuesIn(TableCases),
+                         TableCaseName);
 
 TEST(Table, NamedEntriesAtFourDigits) {
     TEngineSetup repeats(4, true);
@@ -174,16 +176,8 @@ TEST_P(PlainTableTest, EveryEntryIsThePlainRulesEntry) {
     if (!c.repeats) ExpectSameEnumerator(built, listed);
 }
 
-INSTANTIATE_TEST_SUITE_P(LengthsAndRules, PlainTableTest,
-                         ::testing::Values(TableCase{3, true, 1000}, TableCase{3, false, 720},
-                                           TableCase{4, true, 10000}, TableCase{4, false, 5040},
-                                           TableCase{5, true, 100000}, TableCase{5, false, 30240},
-                                           TableCase{6, true, 1000000},
-                                           TableCase{6, false, 151200}),
-                         [](const auto& info) {
-                             return "Length" + std::to_string(info.param.length) +
-                                    (info.param.repeats ? "Repeats" : "Distinct");
-                         });
+INSTANTIATE_TEST_SUITE_P(LengthsAndRules, PlainTableTest, ::testing::ValuesIn(TableCases),
+                         TableCaseName);
 
 // ---- Rebuilds ----
 

@@ -123,19 +123,21 @@ def takes_keys(s, clipboard, where):
     print("%s: the typed keys showed after %.2f s" % (where, took))
 
 
-def paste_into_help(s, clipboard):
-    s.click(MEMO1)
+def paste_into_memo(s, clipboard, memo, where):
+    s.click(memo)
     clipboard.hold(LONG_LINE)
-    paste_and_measure(s, "help text")
-    takes_keys(s, clipboard, "help text")
+    paste_and_measure(s, where)
+    takes_keys(s, clipboard, where)
+
+
+def paste_into_help(s, clipboard):
+    paste_into_memo(s, clipboard, MEMO1, "help text")
 
 
 def paste_into_log(s, clipboard):
+    # The status log shows with the progress hints.
     s.click(SHOW_POSSIBLES)
-    s.click(MEMO3)
-    clipboard.hold(LONG_LINE)
-    paste_and_measure(s, "status log")
-    takes_keys(s, clipboard, "status log")
+    paste_into_memo(s, clipboard, MEMO3, "status log")
 
 
 def paste_into_secret_and_guess(s, clipboard):
