@@ -1,6 +1,7 @@
 #pragma once
-// The elimination's pass over the table on the vector unit: four entries per
-// vector step, each entry read and written back as one 64-bit word.
+// The elimination's pass over the table on the vector unit: 32 entries per
+// vector step, turned in registers into one byte plane per slot, and the
+// step's bytes written back only where a flag changes.
 
 #include <cstdint>
 
@@ -29,9 +30,9 @@ struct TPassResult {
 
 // Strikes out of the first entries of `table` (of `size`) every eligible entry
 // the rule does not keep; each eligible entry it keeps gets Eligible 1. Stops
-// short of the last entry, whose word would reach past the table, and of a
-// step that the table does not fill; the caller passes the rest.
-// Bulls and counts above 255 are taken as 255.
+// short of the last step of 32 entries that the table does not fill; the
+// caller passes the rest. The entries' and the guess's digits are 0 to 9, as
+// the table is built. Bulls and counts above 255 are taken as 255.
 TPassResult ApplyRuleToTable(TCandidate* table, std::int32_t size, const TPassRule& rule);
 
 }  // namespace zembra
