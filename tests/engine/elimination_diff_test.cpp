@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -109,6 +110,7 @@ protected:
     }
 
     void PlayTrueScores();
+    void PassMixedFlags();
 
     TEngineSetup fast_;
     TEngineSetup plain_;
@@ -139,6 +141,41 @@ void EliminationDiff::PlayTrueScores() {
             ApplyToBoth(k, row);
             if (HasFatalFailure()) return;
         }
+    }
+}
+
+// Tables whose flags are mixed (struck out, or eligible with 1 or another
+// value), as any step of a game may leave them: one scored guess, true or
+// not, leaves the same candidates, counts and hints.
+TEST_P(EliminationDiff, MixedFlagsLeaveTheSameCandidates) { PassMixedFlags(); }
+
+TEST_P(EliminationDiff, MixedFlagsLeaveTheSameCandidatesOnThePortableUnit) {
+    UsePortableVectorUnit(true);
+    PassMixedFlags();
+    UsePortableVectorUnit(false);
+}
+
+void EliminationDiff::PassMixedFlags() {
+    std::mt19937 random(GetParam().length * 7 + GetParam().level + (GetParam().repeats ? 50 : 0));
+    std::uniform_int_distribution<std::int32_t> pick(0, fast_.Engine.TableSize - 1);
+    std::uniform_int_distribution<std::int32_t> score(0, GetParam().length);
+    constexpr std::array<std::uint8_t, 6> FlagValues{0, 0, 1, 1, 2, 0xFF};
+    for (int round = 0; round < 3; ++round) {
+        for (std::int32_t i = 0; i < fast_.Engine.TableSize; ++i) {
+            const std::uint8_t flag = FlagValues[random() % FlagValues.size()];
+            fast_.Engine.Candidates[static_cast<std::size_t>(i)].Eligible = flag;
+            plain_.Engine.Candidates[static_cast<std::size_t>(i)].Eligible = flag;
+        }
+        TGuessRow row{pick(random), -1, -1};
+        if (round < 2) {
+            fast_.Engine.ScorePattern(
+                fast_.Engine.Candidates[static_cast<std::size_t>(pick(random))].Digits, row);
+        } else {
+            row.Bulls = score(random);
+            row.Cows = score(random);
+        }
+        ApplyToBoth(2, row);
+        if (HasFatalFailure()) return;
     }
 }
 

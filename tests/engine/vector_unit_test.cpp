@@ -1,6 +1,7 @@
 // Both builds of every vector kernel, the AVX2 one and the portable one, give
-// the plain rule's answers: the block step's largest counter and the score
-// review, on lists whose sizes leave a partial last block.
+// the plain rule's answers: the block step's largest counter, the score
+// review and the elimination's pass, on lists and runs of the table whose
+// sizes leave a partial last block.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "fake_host.h"
+#include "game/elimination_pass.h"
 #include "reviews/score_review.h"
 #include "search/block_scorer.h"
 #include "search/candidate_planes.h"
@@ -205,6 +207,76 @@ TEST_P(VectorUnit, SymmetryPassesGiveThePlainAnswers) {
         UsePortableVectorUnit(GetParam().portable);
     }
     EXPECT_GT(tested, 0);
+}
+
+// The elimination's pass over runs of the table that start anywhere and end
+// anywhere (empty, inside the first step, on a step's end, a partial last
+// step), with mixed flags (struck out, or eligible with 1 or another value),
+// against the plain score: each eligible entry whose bulls and common digits
+// fall in the rule's ranges gets 1, every other eligible entry 0; the digits
+// stay, and entries behind the steps it reached are left as they were.
+TEST_P(VectorUnit, EliminationPassKeepsWhatThePlainScoreKeeps) {
+    const TGameEngine& e = Engine();
+    const std::int32_t length = e.PatternLength;
+    std::mt19937 random(static_cast<std::uint32_t>(length * 13 + GetParam().repeats));
+    const auto below = [&](std::int32_t n) {
+        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(random);
+    };
+    constexpr std::array<std::uint8_t, 8> FlagValues{0, 0, 0, 1, 1, 2, 0x80, 0xFF};
+    constexpr std::int32_t Step = 32;
+    constexpr std::size_t Guard = 40;  // entries behind the run, never to be touched
+    for (const std::int32_t size : {0, 1, 31, 32, 33, 95, 96, 97, 700}) {
+        const std::int32_t first = below(e.TableSize - size + 1);
+        const auto from = e.Candidates.begin() + first;
+        std::vector<TCandidate> run(from, from + size + static_cast<std::ptrdiff_t>(Guard));
+        for (TCandidate& entry : run) entry.Eligible = FlagValues[random() % FlagValues.size()];
+        for (int trial = 0; trial < 8; ++trial) {
+            // Entry 0 holds one digit repeated (000...) where repeats are on.
+            const std::int32_t guess = trial == 0 ? 0 : below(e.TableSize);
+            TPassRule rule;
+            rule.Guess = e.Candidates[static_cast<std::size_t>(guess)].Digits;
+            rule.Length = length;
+            if (trial % 2 == 0 && size > 0) {
+                // The exact rule, with the score of an entry of the run.
+                TGuessRow row{first + below(size), -1, -1};
+                e.ScorePattern(rule.Guess, row);
+                rule.Bulls = rule.MostBulls = row.Bulls;
+                rule.Common = rule.MostCommon = row.Bulls + row.Cows;
+            } else {
+                // Ranges, some empty, some open (level 1's "any count").
+                rule.Bulls = below(length + 1);
+                rule.MostBulls = below(length + 2);
+                rule.Common = below(length + 1);
+                rule.MostCommon = trial == 3 ? 1000 : below(length + 2);
+            }
+            std::vector<TCandidate> passed = run;
+            const TPassResult result = ApplyRuleToTable(passed.data(), size, rule);
+            const std::string what =
+                "size " + std::to_string(size) + " from " + std::to_string(first) + ", guess " +
+                e.PatternToText(rule.Guess) + ", trial " + std::to_string(trial);
+            ASSERT_EQ(result.Reached, size / Step * Step) << what;
+            std::int32_t before = 0;
+            std::int32_t kept = 0;
+            for (std::size_t i = 0; i < passed.size(); ++i) {
+                ASSERT_EQ(passed[i].Digits, run[i].Digits) << what << ", entry " << i;
+                std::uint8_t flag = run[i].Eligible;
+                if (static_cast<std::int32_t>(i) < result.Reached && flag != 0) {
+                    TGuessRow row{first + static_cast<std::int32_t>(i), -1, -1};
+                    e.ScorePattern(rule.Guess, row);
+                    const std::int32_t common = row.Bulls + row.Cows;
+                    flag = row.Bulls >= rule.Bulls && row.Bulls <= rule.MostBulls &&
+                                   common >= rule.Common && common <= rule.MostCommon
+                               ? 1
+                               : 0;
+                    ++before;
+                    kept += flag;
+                }
+                ASSERT_EQ(passed[i].Eligible, flag) << what << ", entry " << i;
+            }
+            EXPECT_EQ(result.Before, before) << what;
+            EXPECT_EQ(result.Kept, kept) << what;
+        }
+    }
 }
 
 std::vector<TUnitCase> UnitCases() {

@@ -1,6 +1,7 @@
 #include "game/elimination_pass.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -11,7 +12,7 @@ namespace zembra {
 
 namespace {
 
-// A vector of lanes as 64-bit words, for the pass's counts.
+// A vector of lanes as 64-bit words.
 typedef std::uint64_t TWords __attribute__((vector_size(LaneCount)));
 // The lanes as signed bytes, for a signed compare.
 typedef std::int8_t TSignedLanes __attribute__((vector_size(LaneCount)));
@@ -97,12 +98,16 @@ struct TStep {
 };
 static_assert(sizeof(TStep::Rows) >= StepBytes);
 
+// The portable unit's byte loops stay loops, out of line: that build need
+// only be right, and unrolled they would be most of this file's code.
+#define ZEMBRA_PORTABLE_LOOP [[gnu::noinline]]
+
 ZEMBRA_LANES_INLINE void ReadStep(TPortableUnit, TStep& step, const std::uint8_t* at) {
     std::memcpy(step.Rows.data(), at, StepBytes);
 }
 
 // Byte `at` of every entry of the step, entry e in lane e.
-ZEMBRA_LANES_INLINE void PortablePlane(TLanes& plane, const TStep& step, std::size_t at) {
+ZEMBRA_PORTABLE_LOOP void PortablePlane(TLanes& plane, const TStep& step, std::size_t at) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(step.Rows.data());
     for (std::size_t e = 0; e < StepEntries; ++e) plane[e] = bytes[e * EntryBytes + at];
 }
@@ -118,10 +123,16 @@ ZEMBRA_LANES_INLINE void DigitPlanes(TPortableUnit, std::array<TLanes, Length>& 
 }
 
 // Flips, in the table, the flag bits that `changes` (entry e in lane e) sets.
-ZEMBRA_LANES_INLINE void WriteFlagChanges(TPortableUnit, std::uint8_t* at, const TStep&,
-                                          const TLanes& changes) {
+ZEMBRA_PORTABLE_LOOP void WriteFlagChanges(TPortableUnit, std::uint8_t* at, const TStep&,
+                                           const TLanes& changes) {
     for (std::size_t e = 0; e < StepEntries; ++e)
         at[e * EntryBytes + MaxPatternLength] ^= changes[e];
+}
+
+// The guess's count of each lane's digit.
+ZEMBRA_PORTABLE_LOOP void GuessCounts(TPortableUnit, TLanes& counts, const TLookupTable& table,
+                                      const TLanes& digits) {
+    Lookup(TPortableUnit{}, counts, table, digits);
 }
 
 ZEMBRA_LANES_INLINE bool AnyLane(TPortableUnit, const TLanes& lanes) {
@@ -130,20 +141,11 @@ ZEMBRA_LANES_INLINE bool AnyLane(TPortableUnit, const TLanes& lanes) {
     return (words[0] | words[1] | words[2] | words[3]) != 0;
 }
 
-// Each word's byte sum into the word; the sums here are at most 8 per word.
-ZEMBRA_LANES_INLINE void WordSums(TPortableUnit, TWords& sums, const TLanes& bytes) {
-#if defined(__SSE2__)
-    __m128i low, high;
-    std::memcpy(&low, &bytes, sizeof low);
-    std::memcpy(&high, reinterpret_cast<const char*>(&bytes) + sizeof low, sizeof high);
-    low = _mm_sad_epu8(low, _mm_setzero_si128());
-    high = _mm_sad_epu8(high, _mm_setzero_si128());
-    std::memcpy(&sums, &low, sizeof low);
-    std::memcpy(reinterpret_cast<char*>(&sums) + sizeof low, &high, sizeof high);
-#else
-    std::memcpy(&sums, &bytes, sizeof sums);
-    sums = (sums * 0x0101010101010101ULL) >> 56;
-#endif
+// The lanes that are not 0.
+ZEMBRA_PORTABLE_LOOP std::int32_t CountLanes(TPortableUnit, const TLanes& lanes) {
+    std::int32_t count = 0;
+    for (std::size_t lane = 0; lane < LaneCount; ++lane) count += lanes[lane] != 0 ? 1 : 0;
+    return count;
 }
 
 #if defined(ZEMBRA_AVX2_BUILD)
@@ -233,9 +235,16 @@ template <std::size_t Length>
     return _mm256_testz_si256((__m256i)lanes, (__m256i)lanes) == 0;
 }
 
-[[gnu::target("avx2")]] ZEMBRA_LANES_INLINE void WordSums(TAvx2Unit, TWords& sums,
-                                                          const TLanes& bytes) {
-    sums = (TWords)_mm256_sad_epu8((__m256i)bytes, _mm256_setzero_si256());
+[[gnu::target("avx2")]] ZEMBRA_LANES_INLINE void GuessCounts(TAvx2Unit, TLanes& counts,
+                                                             const TLookupTable& table,
+                                                             const TLanes& digits) {
+    Lookup(TAvx2Unit{}, counts, table, digits);
+}
+
+// The lanes that are 0 or 0xFF, by their top bits.
+[[gnu::target("avx2")]] ZEMBRA_LANES_INLINE std::int32_t CountLanes(TAvx2Unit,
+                                                                    const TLanes& masks) {
+    return std::popcount(static_cast<std::uint32_t>(_mm256_movemask_epi8((__m256i)masks)));
 }
 #endif
 
