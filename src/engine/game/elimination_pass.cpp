@@ -98,16 +98,15 @@ struct TStep {
 };
 static_assert(sizeof(TStep::Rows) >= StepBytes);
 
-// The portable unit's byte loops stay loops, out of line: that build need
-// only be right, and unrolled they would be most of this file's code.
-#define ZEMBRA_PORTABLE_LOOP [[gnu::noinline]]
-
 ZEMBRA_LANES_INLINE void ReadStep(TPortableUnit, TStep& step, const std::uint8_t* at) {
     std::memcpy(step.Rows.data(), at, StepBytes);
 }
 
+// The portable unit's byte loops below stay loops, out of line: that build
+// need only be right, and unrolled they would be most of this file's code.
+
 // Byte `at` of every entry of the step, entry e in lane e.
-ZEMBRA_PORTABLE_LOOP void PortablePlane(TLanes& plane, const TStep& step, std::size_t at) {
+[[gnu::noinline]] void PortablePlane(TLanes& plane, const TStep& step, std::size_t at) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(step.Rows.data());
     for (std::size_t e = 0; e < StepEntries; ++e) plane[e] = bytes[e * EntryBytes + at];
 }
@@ -123,15 +122,15 @@ ZEMBRA_LANES_INLINE void DigitPlanes(TPortableUnit, std::array<TLanes, Length>& 
 }
 
 // Flips, in the table, the flag bits that `changes` (entry e in lane e) sets.
-ZEMBRA_PORTABLE_LOOP void WriteFlagChanges(TPortableUnit, std::uint8_t* at, const TStep&,
-                                           const TLanes& changes) {
+[[gnu::noinline]] void WriteFlagChanges(TPortableUnit, std::uint8_t* at, const TStep&,
+                                        const TLanes& changes) {
     for (std::size_t e = 0; e < StepEntries; ++e)
         at[e * EntryBytes + MaxPatternLength] ^= changes[e];
 }
 
 // The guess's count of each lane's digit.
-ZEMBRA_PORTABLE_LOOP void GuessCounts(TPortableUnit, TLanes& counts, const TLookupTable& table,
-                                      const TLanes& digits) {
+[[gnu::noinline]] void GuessCounts(TPortableUnit, TLanes& counts, const TLookupTable& table,
+                                   const TLanes& digits) {
     Lookup(TPortableUnit{}, counts, table, digits);
 }
 
@@ -142,7 +141,7 @@ ZEMBRA_LANES_INLINE bool AnyLane(TPortableUnit, const TLanes& lanes) {
 }
 
 // The lanes that are not 0.
-ZEMBRA_PORTABLE_LOOP std::int32_t CountLanes(TPortableUnit, const TLanes& lanes) {
+[[gnu::noinline]] std::int32_t CountLanes(TPortableUnit, const TLanes& lanes) {
     std::int32_t count = 0;
     for (std::size_t lane = 0; lane < LaneCount; ++lane) count += lanes[lane] != 0 ? 1 : 0;
     return count;
