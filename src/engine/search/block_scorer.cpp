@@ -56,29 +56,23 @@ struct TKeyGroups {
     }
 
     static constexpr std::size_t Count = (KeyCount() + MaxGroupSize - 1) / MaxGroupSize;
-    // Groups of equal size; a key counted twice over is counted into the
-    // spare counter the second time.
+    // Groups of equal size, filled up with a key that no pair gives.
     static constexpr std::size_t Size = (KeyCount() + Count - 1) / Count;
+    static constexpr std::uint8_t UnusedKey = 0xFE;
 
     static constexpr std::array<std::array<std::uint8_t, Size>, Count> Make() {
         std::size_t count = 0;
         const auto keys = Collect(count);
         std::array<std::array<std::uint8_t, Size>, Count> groups{};
         for (std::size_t k = 0; k < Count * Size; ++k)
-            groups[k / Size][k % Size] = keys[std::min(k, count - 1)];
+            groups[k / Size][k % Size] = k < count ? keys[k] : UnusedKey;
         return groups;
     }
     static constexpr auto Groups = Make();
-    // Whether the group entry counts into its key's counter (false for the
-    // repeats that fill the last group).
-    static constexpr std::array<std::array<bool, Size>, Count> MakeCounted() {
-        std::size_t count = 0;
-        Collect(count);
-        std::array<std::array<bool, Size>, Count> counted{};
-        for (std::size_t k = 0; k < Count * Size; ++k) counted[k / Size][k % Size] = k < count;
-        return counted;
-    }
-    static constexpr auto Counted = MakeCounted();
+    // Each group's counts are summed into one vector of counters.
+    static_assert(Size <= std::tuple_size_v<TLaneOctet>);
+    // The padding's counter is the first.
+    static_assert(Groups[0][0] == 0);
 };
 
 #define ZEMBRA_VECTOR_KERNEL "search/block_step_code.inc"

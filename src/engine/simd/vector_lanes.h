@@ -97,6 +97,12 @@ ZEMBRA_LANES_INLINE void Splat(TLanes& lanes, std::uint8_t value) {
     std::memset(&lanes, value, sizeof lanes);
 }
 
+// Eight 32-bit counters, one vector wide.
+typedef std::int32_t TCounts __attribute__((vector_size(LaneCount)));
+
+// Eight lane vectors to be summed into the eight counters of a TCounts.
+using TLaneOctet = std::array<TLanes, 8>;
+
 // Lanes holding 0 or 1 as bits, lane i in bit i: the multiplication gathers
 // the eight low bits of a word's bytes into its top byte without carries.
 ZEMBRA_LANES_INLINE std::uint64_t PackLanes(const TLanes& ones) {
@@ -136,6 +142,11 @@ ZEMBRA_LANES_INLINE std::int32_t LaneSum(TPortableUnit, const TLanes& lanes) {
     return sum;
 }
 
+// counts[i] += the sum of the lanes of lanes[i], for each i.
+ZEMBRA_LANES_INLINE void AddLaneSums(TPortableUnit, TCounts& counts, const TLaneOctet& lanes) {
+    for (std::size_t i = 0; i < lanes.size(); ++i) counts[i] += LaneSum(TPortableUnit{}, lanes[i]);
+}
+
 // Each lane of `index` looked up in a table of 16 bytes: lanes holding 16 or
 // more (the padding digit included) give 0.
 using TLookupTable = std::array<std::uint8_t, 16>;
@@ -169,6 +180,22 @@ ZEMBRA_LANES_INLINE void Lookup(TPortableUnit, TLanes& out, const TLookupTable& 
     const __m128i half =
         _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
     return static_cast<std::int32_t>(_mm_cvtsi128_si64(half) + _mm_extract_epi64(half, 1));
+}
+
+// A vpsadbw per vector gives four partial sums (each below 2^11) in the low
+// 32-bit words of its quarters; two rounds of vphaddd gather each vector's
+// partial sums per half, and the two halves are added.
+[[gnu::target("avx2")]] ZEMBRA_LANES_INLINE void AddLaneSums(TAvx2Unit, TCounts& counts,
+                                                             const TLaneOctet& lanes) {
+    __m256i sums[8];
+    for (std::size_t i = 0; i < lanes.size(); ++i)
+        sums[i] = _mm256_sad_epu8((__m256i)lanes[i], _mm256_setzero_si256());
+    const __m256i low4 =
+        _mm256_hadd_epi32(_mm256_hadd_epi32(sums[0], sums[1]), _mm256_hadd_epi32(sums[2], sums[3]));
+    const __m256i high4 =
+        _mm256_hadd_epi32(_mm256_hadd_epi32(sums[4], sums[5]), _mm256_hadd_epi32(sums[6], sums[7]));
+    counts += (TCounts)_mm256_add_epi32(_mm256_permute2x128_si256(low4, high4, 0x20),
+                                        _mm256_permute2x128_si256(low4, high4, 0x31));
 }
 #endif
 
