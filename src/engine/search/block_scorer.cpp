@@ -22,16 +22,29 @@ constexpr std::size_t CounterCount = 37;
 
 // Bulls * (Length - 1) + common digits is bulls * Length + cows: the
 // counter index of the answer. Only some keys occur. All but the key of a
-// full score are counted, in groups small enough that a group's lane
-// counters and the keys they look for stay in the vector registers; the
-// full score's counter is what the block's other lanes leave.
+// full score are counted; the full score's counter is what the other
+// counters leave.
+//
+// The lanes hold the keys plus KeyBias. Keys below 16 then stand at 112 to
+// 127, every other key at 128 or more; less 128, keys 16 to 31 stand at 0 to
+// 15 and the others below 0 or (at 6 digits only) at 16 or more. So one
+// vpshufb on a table of 16 bytes counts two keys of one such range: the
+// table holds 1 at the first key's place and 16 at the second's, and the
+// lane counts of both grow in the two halves of a byte, 15 blocks at a time.
+// A key's place in these tables is its place in Keys, each octet of which is
+// summed into one vector of counters.
 template <int Length>
-struct TKeyGroups {
-    // Seven lane counters, seven wanted keys and the block's keys fill 15 of
-    // the 16 vector registers of an AVX2 processor.
-    static constexpr std::size_t MaxGroupSize = 7;
+struct TKeyTables {
     static constexpr std::uint8_t FullKey = Length * (Length - 1) + Length;
+    static constexpr std::uint8_t KeyBias = 112;
+    static constexpr std::uint8_t HighKeys = 16;
+    // A key that no pair gives, at the places no key takes.
+    static constexpr std::uint8_t UnusedKey = 0xFE;
+    // Six tables, six byte counters, the block's keys and the high range's
+    // fill 14 of the 16 vector registers of an AVX2 processor.
+    static constexpr std::size_t MaxTablesPerPass = 6;
 
+    // The counted keys, in increasing order.
     static constexpr std::array<std::uint8_t, CounterCount> Collect(std::size_t& count) {
         std::array<bool, CounterCount> seen{};
         for (int bulls = 0; bulls <= Length; ++bulls) {
@@ -49,30 +62,54 @@ struct TKeyGroups {
         }
         return keys;
     }
-    static constexpr std::size_t KeyCount() {
-        std::size_t count = 0;
-        Collect(count);
-        return count;
-    }
-
-    static constexpr std::size_t Count = (KeyCount() + MaxGroupSize - 1) / MaxGroupSize;
-    // Groups of equal size, filled up with a key that no pair gives.
-    static constexpr std::size_t Size = (KeyCount() + Count - 1) / Count;
-    static constexpr std::uint8_t UnusedKey = 0xFE;
-
-    static constexpr std::array<std::array<std::uint8_t, Size>, Count> Make() {
+    static constexpr std::size_t CountBelow(std::uint8_t bound) {
         std::size_t count = 0;
         const auto keys = Collect(count);
-        std::array<std::array<std::uint8_t, Size>, Count> groups{};
-        for (std::size_t k = 0; k < Count * Size; ++k)
-            groups[k / Size][k % Size] = k < count ? keys[k] : UnusedKey;
-        return groups;
+        std::size_t below = 0;
+        for (std::size_t k = 0; k < count; ++k) below += keys[k] < bound ? 1 : 0;
+        return below;
     }
-    static constexpr auto Groups = Make();
-    // Each group's counts are summed into one vector of counters.
-    static_assert(Size <= std::tuple_size_v<TLaneOctet>);
+
+    static constexpr std::size_t KeyCount = CountBelow(CounterCount);
+    static constexpr std::size_t LowTables = (CountBelow(HighKeys) + 1) / 2;
+    static constexpr std::size_t TableCount = LowTables + (KeyCount - CountBelow(HighKeys) + 1) / 2;
+    static constexpr std::size_t OctetCount = (2 * TableCount + 7) / 8;
+    static_assert(CountBelow(2 * HighKeys) == KeyCount);
+
+    // The two keys of each table, low range first; UnusedKey past the last.
+    static constexpr std::array<std::uint8_t, 8 * OctetCount> MakeKeys() {
+        std::size_t count = 0;
+        const auto keys = Collect(count);
+        std::array<std::uint8_t, 8 * OctetCount> places{};
+        for (auto& place : places) place = UnusedKey;
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            if (keys[k] >= HighKeys && at < 2 * LowTables) at = 2 * LowTables;
+            places[at++] = keys[k];
+        }
+        return places;
+    }
+    static constexpr auto Keys = MakeKeys();
     // The padding's counter is the first.
-    static_assert(Groups[0][0] == 0);
+    static_assert(Keys[0] == 0);
+
+    static constexpr std::array<TLookupTable, TableCount> MakeTables() {
+        std::array<TLookupTable, TableCount> tables{};
+        for (std::size_t t = 0; t < TableCount; ++t) {
+            const std::uint8_t base = t < LowTables ? 0 : HighKeys;
+            for (std::size_t half = 0; half < 2; ++half) {
+                const std::uint8_t key = Keys[2 * t + half];
+                if (key != UnusedKey)
+                    tables[t][key - base] = static_cast<std::uint8_t>(half == 0 ? 1 : 16);
+            }
+        }
+        return tables;
+    }
+    static constexpr auto Tables = MakeTables();
+
+    // The tables are looked up in passes over a chunk's keys, of equal size.
+    static constexpr std::size_t PassCount = (TableCount + MaxTablesPerPass - 1) / MaxTablesPerPass;
+    static constexpr std::size_t PassSize = (TableCount + PassCount - 1) / PassCount;
 };
 
 #define ZEMBRA_VECTOR_KERNEL "search/block_step_code.inc"

@@ -97,6 +97,10 @@ ZEMBRA_LANES_INLINE void Splat(TLanes& lanes, std::uint8_t value) {
     std::memset(&lanes, value, sizeof lanes);
 }
 
+// The same lanes seen as signed bytes, and as 16-bit words.
+typedef std::int8_t TSignedLanes __attribute__((vector_size(LaneCount)));
+typedef std::uint16_t TShortLanes __attribute__((vector_size(LaneCount)));
+
 // Eight 32-bit counters, one vector wide.
 typedef std::int32_t TCounts __attribute__((vector_size(LaneCount)));
 
@@ -157,7 +161,28 @@ ZEMBRA_LANES_INLINE void Lookup(TPortableUnit, TLanes& out, const TLookupTable& 
     }
 }
 
+// Whether the build looks lanes up in a table of 16 bytes in one
+// instruction (LookupInHalves).
+constexpr bool HasLaneLookup(TPortableUnit) { return false; }
+
+// The 16 bytes of `table` in both halves of a vector, for LookupInHalves.
+ZEMBRA_LANES_INLINE void SplatTable(TLanes& lanes, const TLookupTable& table) {
+    std::memcpy(&lanes, table.data(), table.size());
+    std::memcpy(reinterpret_cast<char*>(&lanes) + table.size(), table.data(), table.size());
+}
+
 #if defined(ZEMBRA_AVX2_BUILD)
+constexpr bool HasLaneLookup(TAvx2Unit) { return true; }
+
+// Each lane of `index` looked up in the table of its half of `tables` (see
+// SplatTable) by its low four bits; a lane with its top bit set gives 0.
+// One vpshufb.
+[[gnu::target("avx2")]] ZEMBRA_LANES_INLINE void LookupInHalves(TAvx2Unit, TLanes& out,
+                                                                const TLanes& tables,
+                                                                const TLanes& index) {
+    out = (TLanes)_mm256_shuffle_epi8((__m256i)tables, (__m256i)index);
+}
+
 // One vpshufb on the table in both halves; a lane with its top bit set
 // gives 0, and no lane the kernels look up holds 16 to 127.
 [[gnu::target("avx2")]] ZEMBRA_LANES_INLINE void Lookup(TAvx2Unit, TLanes& out,
