@@ -85,13 +85,20 @@ typedef std::uint8_t TLanes __attribute__((vector_size(LaneCount)));
 struct TPortableUnit {};
 struct TAvx2Unit {};
 
-// The same in every build: plain copies, which the compiler turns into the
-// vector unit's own loads, stores and broadcasts.
+// Lanes at any address, of any type: for loads and stores.
+typedef std::uint8_t TLanesAnywhere __attribute__((vector_size(LaneCount), aligned(1), may_alias));
+
+// The same in every build, which the compiler turns into the vector unit's
+// own loads, stores and broadcasts. Loads and stores are whole-vector moves,
+// not memcpy: GCC expands that in 16-byte pieces, and a vector loaded into
+// memory (an array of blocks) would then be written in halves and read
+// whole, which the processor cannot forward from its store buffer. Splat's
+// memset has the same halves: splat outside the loops.
 ZEMBRA_LANES_INLINE void Load(TLanes& lanes, const std::uint8_t* at) {
-    std::memcpy(&lanes, at, sizeof lanes);
+    lanes = *reinterpret_cast<const TLanesAnywhere*>(at);
 }
 ZEMBRA_LANES_INLINE void Store(std::uint8_t* at, const TLanes& lanes) {
-    std::memcpy(at, &lanes, sizeof lanes);
+    *reinterpret_cast<TLanesAnywhere*>(at) = lanes;
 }
 ZEMBRA_LANES_INLINE void Splat(TLanes& lanes, std::uint8_t value) {
     std::memset(&lanes, value, sizeof lanes);
