@@ -101,6 +101,39 @@ TEST_P(VectorUnit, BlockStepGivesThePlainLargestCounter) {
     }
 }
 
+// Lists whose every entry gets the same score: each lane of each block holds
+// one key for the whole scan, so its count must survive every step in which
+// the step gathers its lane counts (the large lists run to hundreds of
+// blocks), and the largest counter is the list's size. With the guess
+// itself added, the full score must be counted apart from every other.
+TEST_P(VectorUnit, BlockStepCountsListsOfOneScore) {
+    const std::int32_t length = Engine().PatternLength;
+    const std::vector<std::int32_t> sample = RandomList(40000, 11);
+    for (const std::int32_t guess : {std::int32_t{0}, Engine().TableSize / 3}) {
+        const TPattern& digits = Engine().Candidates[static_cast<std::size_t>(guess)].Digits;
+        std::array<std::vector<std::int32_t>, 64> byScore;
+        for (const std::int32_t entry : sample) {
+            TGuessRow row{entry, -1, -1};
+            Engine().ScorePattern(digits, row);
+            byScore[static_cast<std::size_t>(row.Bulls * length + row.Cows)].push_back(entry);
+        }
+        const auto full = static_cast<std::size_t>(length * length);
+        for (std::size_t score = 0; score < byScore.size(); ++score) {
+            if (byScore[score].empty() || score == full) continue;
+            std::vector<std::int32_t> withGuess = byScore[score];
+            withGuess.push_back(guess);
+            for (const auto& list : {byScore[score], withGuess}) {
+                const TCandidatePlanes planes(Engine().Table(), list);
+                const TSharedBest never(static_cast<std::uint32_t>(list.size()) + 1);
+                EXPECT_EQ(LargestCounterWithin(planes, digits, never, 0),
+                          static_cast<std::int32_t>(byScore[score].size()))
+                    << "counter " << score << " of " << list.size() << " entries, guess "
+                    << Engine().PatternToText(digits);
+            }
+        }
+    }
+}
+
 TEST_P(VectorUnit, ScoreReviewGivesThePlainFits) {
     // Rows scored truthfully against one secret, then one of them changed:
     // the review's counts against the plain count of patterns that fit.
