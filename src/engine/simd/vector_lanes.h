@@ -126,6 +126,23 @@ ZEMBRA_LANES_INLINE std::uint64_t PackLanes(const TLanes& ones) {
     return bits;
 }
 
+// All ones in each lane where a and b hold the same byte, 0 in the others; a
+// pcmpeqb per half on the baseline x86-64 vector unit, where GCC's generic
+// code compares vectors of 32 bytes byte by byte.
+ZEMBRA_LANES_INLINE void Equal(TPortableUnit, TLanes& out, const TLanes& a, const TLanes& b) {
+#if defined(__SSE2__)
+    __m128i halves[2][2];
+    std::memcpy(halves[0], &a, sizeof a);
+    std::memcpy(halves[1], &b, sizeof b);
+    const __m128i low = _mm_cmpeq_epi8(halves[0][0], halves[1][0]);
+    const __m128i high = _mm_cmpeq_epi8(halves[0][1], halves[1][1]);
+    std::memcpy(&out, &low, sizeof low);
+    std::memcpy(reinterpret_cast<char*>(&out) + sizeof low, &high, sizeof high);
+#else
+    out = (TLanes)(a == b);
+#endif
+}
+
 // sum += the lane-wise smaller of a and b; a pminub per half on the
 // baseline x86-64 vector unit.
 ZEMBRA_LANES_INLINE void AddMin(TPortableUnit, TLanes& sum, const TLanes& a, const TLanes& b) {
@@ -198,6 +215,12 @@ constexpr bool HasLaneLookup(TAvx2Unit) { return true; }
     __m128i half;
     std::memcpy(&half, table.data(), sizeof half);
     out = (TLanes)_mm256_shuffle_epi8(_mm256_broadcastsi128_si256(half), (__m256i)index);
+}
+
+// One vpcmpeqb.
+[[gnu::target("avx2")]] ZEMBRA_LANES_INLINE void Equal(TAvx2Unit, TLanes& out, const TLanes& a,
+                                                       const TLanes& b) {
+    out = (TLanes)(a == b);
 }
 
 // The lane-wise smaller of two bytes: one vpminub.
