@@ -14,8 +14,6 @@ namespace {
 
 // A vector of lanes as 64-bit words.
 typedef std::uint64_t TWords __attribute__((vector_size(LaneCount)));
-// The lanes as signed bytes, for a signed compare.
-typedef std::int8_t TSignedLanes __attribute__((vector_size(LaneCount)));
 
 // One step judges one entry per lane: 32 entries, 224 bytes of the table.
 constexpr std::size_t StepEntries = LaneCount;
