@@ -69,11 +69,12 @@ struct alignas(LineSize) TShare {
 class TChoiceWork {
 public:
     TChoiceWork(TTableView table, std::span<const std::int32_t> eligible, std::int32_t threads,
-                bool bySymmetry)
+                bool bySymmetry, const std::vector<TFittedGuess>* fitted = nullptr)
         : table_(table),
           eligible_(eligible),
           threads_(threads),
           bySymmetry_(bySymmetry),
+          fitted_(fitted),
           patterns_(table, eligible),
           // No counter exceeds the list's size.
           best_(static_cast<std::uint32_t>(eligible.size()) + 1) {
@@ -122,7 +123,8 @@ private:
     void ChooseGuesses() {
         std::int32_t threads = threads_;
         if (bySymmetry_) {
-            guesses_ = SymmetryLeaders(patterns_);
+            guesses_ = fitted_ != nullptr ? SymmetryLeaders(patterns_, *fitted_)
+                                          : SymmetryLeaders(patterns_);
             // The caller counted threads for every guess of the list; only
             // the leaders are scored.
             if (!guesses_.empty()) {
@@ -158,6 +160,9 @@ private:
     std::span<const std::int32_t> eligible_;
     const std::int32_t threads_;
     const bool bySymmetry_;
+    // The guesses the list is known to fit exactly, or null: the symmetry
+    // is then tested on the list itself.
+    const std::vector<TFittedGuess>* fitted_;
     // The list read once from the table, for the symmetry search and the
     // planes.
     const TListPatterns patterns_;
@@ -175,12 +180,13 @@ private:
 };
 
 std::int32_t ScanChoice(TWorkerPool& pool, TTableView table, std::span<const std::int32_t> eligible,
-                        std::int32_t threads, bool bySymmetry) {
+                        std::int32_t threads, bool bySymmetry,
+                        const std::vector<TFittedGuess>* fitted = nullptr) {
     if (eligible.empty()) return -1;
     threads = std::clamp<std::int32_t>(threads, 1, 1024);
     // On the heap, where its cache-line alignment holds (a stack frame that a
     // sanitizer moves aside need not keep it).
-    const auto work = std::make_unique<TChoiceWork>(table, eligible, threads, bySymmetry);
+    const auto work = std::make_unique<TChoiceWork>(table, eligible, threads, bySymmetry, fitted);
     pool.Run(work->Threads(), [&work](std::int32_t thread) { work->Run(thread); });
     return work->Choice();
 }
@@ -206,6 +212,20 @@ std::int32_t FastMinimaxChoice(TTableView table, std::span<const std::int32_t> e
 std::int32_t FastMinimaxChoice(TWorkerPool& pool, TTableView table,
                                std::span<const std::int32_t> eligible, std::int32_t threads) {
     return ScanChoice(pool, table, eligible, threads, true);
+}
+
+std::int32_t FastMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
+                               std::span<const TGuessRow> fitted, std::int32_t threads) {
+    std::vector<TFittedGuess> guesses;
+    guesses.reserve(fitted.size());
+    for (const TGuessRow& row : fitted) {
+        // A row outside the table says nothing of the list's symmetry.
+        if (row.CandidateIndex < 0 ||
+            static_cast<std::size_t>(row.CandidateIndex) >= table.Entries.size())
+            return ScanChoice(TWorkerPool::Shared(), table, eligible, threads, true);
+        guesses.push_back({table.Digits(row.CandidateIndex), row.Bulls == 0 && row.Cows == 0});
+    }
+    return ScanChoice(TWorkerPool::Shared(), table, eligible, threads, true, &guesses);
 }
 
 std::int32_t UnreducedMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,

@@ -188,7 +188,10 @@ TPatternMap DigitsOnly(const TPermutation& digits) { return TPatternMap{digits, 
 
 // The digit classes: only digits that stand equally often in every slot may
 // be exchanged. Returns whether any class holds more than one digit.
-bool SortDigitClasses(const TListPatterns& set, TListSymmetry& symmetry) {
+// `mapsOntoItself` tells whether a map takes the list onto itself.
+template <typename MapTest>
+bool SortDigitClasses(const TListPatterns& set, TListSymmetry& symmetry,
+                      const MapTest& mapsOntoItself) {
     const int length = set.Length();
     const TSlotCounts& inSlot = set.InSlot();
     return SortIntoClasses(
@@ -201,12 +204,14 @@ bool SortDigitClasses(const TListPatterns& set, TListSymmetry& symmetry) {
             }
             return true;
         },
-        [&](const TPermutation& digits) { return set.MapsOntoItself(DigitsOnly(digits)); });
+        [&](const TPermutation& digits) { return mapsOntoItself(DigitsOnly(digits)); });
 }
 
 // The slot classes: only slots that hold every digit equally often may be
 // exchanged.
-void SortSlotClasses(const TListPatterns& set, int length, TListSymmetry& symmetry) {
+template <typename MapTest>
+void SortSlotClasses(const TListPatterns& set, int length, TListSymmetry& symmetry,
+                     const MapTest& mapsOntoItself) {
     const TSlotCounts& inSlot = set.InSlot();
     SortIntoClasses(
         std::span(symmetry.SlotClass).first(static_cast<std::size_t>(length)),
@@ -216,7 +221,7 @@ void SortSlotClasses(const TListPatterns& set, int length, TListSymmetry& symmet
         [&](const TPermutation& slots) {
             TPatternMap map = IdentityMap();
             std::copy_n(slots.begin(), map.SlotOrder.size(), map.SlotOrder.begin());
-            return set.MapsOntoItself(map);
+            return mapsOntoItself(map);
         });
 }
 
@@ -282,8 +287,9 @@ private:
 // different classes that map the list onto itself, added to the group. An
 // exchange the group already holds adds nothing and is not tested; once the
 // group is too large to be applied, the search stops.
+template <typename MapTest>
 void AddJointExchanges(const TListPatterns& set, const TListSymmetry& symmetry,
-                       TGeneratedGroup& group) {
+                       TGeneratedGroup& group, const MapTest& mapsOntoItself) {
     const int length = set.Length();
     for (int i = 0; i < length; ++i) {
         for (int j = i + 1; j < length; ++j) {
@@ -302,7 +308,7 @@ void AddJointExchanges(const TListPatterns& set, const TListSymmetry& symmetry,
                     std::swap(joint.DigitMap[static_cast<std::size_t>(a)],
                               joint.DigitMap[static_cast<std::size_t>(b)]);
                     if (!group.Holds(joint) && KeepsSlotCounts(joint, set.InSlot(), length) &&
-                        set.MapsOntoItself(joint))
+                        mapsOntoItself(joint))
                         group.Add(joint);
                 }
             }
@@ -313,17 +319,18 @@ void AddJointExchanges(const TListPatterns& set, const TListSymmetry& symmetry,
 #define ZEMBRA_VECTOR_KERNEL "search/leader_marks_code.inc"
 #include "simd/each_vector_unit.inc"
 
-}  // namespace
-
-std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set) {
+// The symmetry search with `mapsOntoItself` as its test of a map.
+template <typename MapTest>
+std::optional<TListSymmetry> FindSymmetryBy(const TListPatterns& set,
+                                            const MapTest& mapsOntoItself) {
     if (set.Size() < SmallestExaminedList || !set.InTableOrder()) return std::nullopt;
     const int length = set.Length();
     // The slot tables below hold MaxPatternLength slots.
     if (length < MinPatternLength || length > MaxPatternLength) return std::nullopt;
 
     TListSymmetry symmetry;
-    const bool digitClasses = SortDigitClasses(set, symmetry);
-    SortSlotClasses(set, length, symmetry);
+    const bool digitClasses = SortDigitClasses(set, symmetry, mapsOntoItself);
+    SortSlotClasses(set, length, symmetry, mapsOntoItself);
     std::vector<TPatternMap> slotExchanges;
     AddSlotExchanges(symmetry, length, slotExchanges);
     // The maps are applied to pick the guesses only while they are at most
@@ -331,10 +338,51 @@ std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set) {
     // identity alone.
     TGeneratedGroup group(std::move(slotExchanges),
                           std::clamp<std::size_t>(set.Size() / PairsPerMap, 1, MostMaps));
-    AddJointExchanges(set, symmetry, group);
+    AddJointExchanges(set, symmetry, group, mapsOntoItself);
     symmetry.Maps = group.TooLarge() ? std::vector<TPatternMap>{IdentityMap()} : group.Maps();
     if (!digitClasses && symmetry.Maps.size() == 1) return std::nullopt;
     return symmetry;
+}
+
+// Whether `map` keeps every score against each of `fitted`: it takes each
+// guess onto itself, or the digits of one scored 0 and 0 onto themselves.
+bool KeepsEveryScore(const TPatternMap& map, std::span<const TFittedGuess> fitted, int length) {
+    for (const TFittedGuess& fit : fitted) {
+        const TPattern& guess = fit.Guess;
+        if (fit.NoneInCommon) {
+            std::array<bool, DigitValues> held{};
+            for (int i = 0; i < length; ++i) held[guess[static_cast<std::size_t>(i)]] = true;
+            for (int i = 0; i < length; ++i) {
+                if (!held[map.DigitMap[guess[static_cast<std::size_t>(i)]]]) return false;
+            }
+            continue;
+        }
+        for (int i = 0; i < length; ++i) {
+            if (map.DigitMap[guess[map.SlotOrder[static_cast<std::size_t>(i)]]] !=
+                guess[static_cast<std::size_t>(i)])
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set) {
+    return FindSymmetryBy(set, [&](const TPatternMap& map) { return set.MapsOntoItself(map); });
+}
+
+std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set,
+                                              std::span<const TFittedGuess> fitted) {
+    // A guess holding a digit outside 0 to 9 is no guess of the table's.
+    for (const TFittedGuess& fit : fitted) {
+        for (int i = 0; i < set.Length(); ++i) {
+            if (fit.Guess[static_cast<std::size_t>(i)] >= DigitValues) return std::nullopt;
+        }
+    }
+    return FindSymmetryBy(set, [&](const TPatternMap& map) {
+        return KeepsEveryScore(map, fitted, set.Length());
+    });
 }
 
 std::optional<TListSymmetry> FindListSymmetry(TTableView table,
@@ -398,6 +446,13 @@ std::vector<std::uint32_t> SymmetryLeaders(TTableView table,
 
 std::vector<std::uint32_t> SymmetryLeaders(const TListPatterns& patterns) {
     const auto symmetry = FindListSymmetry(patterns);
+    if (!symmetry) return {};
+    return ClassLeaders(patterns, *symmetry);
+}
+
+std::vector<std::uint32_t> SymmetryLeaders(const TListPatterns& patterns,
+                                           std::span<const TFittedGuess> fitted) {
+    const auto symmetry = FindListSymmetry(patterns, fitted);
     if (!symmetry) return {};
     return ClassLeaders(patterns, *symmetry);
 }

@@ -42,6 +42,26 @@ std::optional<TListSymmetry> FindListSymmetry(TTableView table,
                                               std::span<const std::int32_t> eligible);
 std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& patterns);
 
+// A scored guess that a list fits exactly, as the symmetry reads it.
+struct TFittedGuess {
+    TPattern Guess{};
+    // Scored 0 bulls and 0 cows: the list holds none of the guess's digits,
+    // wherever they stand.
+    bool NoneInCommon = false;
+};
+
+// The same symmetry read off the guesses that the list is known to fit: the
+// list must be exactly the entries of a table holding every pattern of its
+// length (or every one of distinct digits) whose score against each of
+// `fitted` is that guess's score, less the guesses themselves. A map that
+// takes every guess onto itself keeps every score against it, and so takes
+// that list onto itself; for a guess scored 0 and 0 it is enough that the
+// map relabels the guess's digits among themselves. Each map is tested on
+// the few guesses, not on the list; maps that the list admits but the
+// guesses do not are not found.
+std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& patterns,
+                                              std::span<const TFittedGuess> fitted);
+
 // The list positions of the guesses to score: the first of each class in
 // list order, in increasing order. The first guess of the list with the
 // smallest largest counter is always among them, since every guess of its
@@ -56,5 +76,8 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& patterns,
 std::vector<std::uint32_t> SymmetryLeaders(TTableView table,
                                            std::span<const std::int32_t> eligible);
 std::vector<std::uint32_t> SymmetryLeaders(const TListPatterns& patterns);
+// The leaders of the symmetry read off the fitted guesses (see above).
+std::vector<std::uint32_t> SymmetryLeaders(const TListPatterns& patterns,
+                                           std::span<const TFittedGuess> fitted);
 
 }  // namespace zembra
