@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,12 +92,28 @@ void Report(benchmark::State& state, const std::vector<std::int32_t>& list, std:
 // against one thread (`x_one_thread`): calls on one thread and on the
 // game's choice taken in turn, median against median, so that both see the
 // same load of a shared machine.
+// The game's choice on `list`: with the rows that left it where the engine
+// knows them, as the game calls it.
+std::int32_t GameChoice(const TGameEngine& engine, const std::vector<std::int32_t>& list,
+                        const std::optional<std::vector<TGuessRow>>& rows, std::int32_t threads) {
+    return rows ? FastMinimaxChoice(engine.Table(), list, *rows, threads)
+                : FastMinimaxChoice(engine.Table(), list, threads);
+}
+
+// The rows the engine knows to have left its eligible entries.
+std::optional<std::vector<TGuessRow>> ExactRowsOf(const TGameEngine& engine) {
+    const auto rows = engine.ExactRows();
+    if (!rows) return std::nullopt;
+    return std::vector<TGuessRow>(rows->begin(), rows->end());
+}
+
 void RunList(benchmark::State& state, const TGameEngine& engine,
-             const std::vector<std::int32_t>& list, const std::string& key) {
+             const std::vector<std::int32_t>& list, const std::string& key,
+             const std::optional<std::vector<TGuessRow>>& rows = std::nullopt) {
     const std::int32_t cap = ThreadsOf(state);
     const std::int32_t threads = MinimaxThreadsFor(list.size(), cap);
     const std::int64_t start = NowNanos();
-    for (auto _ : state) benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, threads));
+    for (auto _ : state) benchmark::DoNotOptimize(GameChoice(engine, list, rows, threads));
     const double fast = SecondsSince(start) / static_cast<double>(state.iterations());
     static std::map<std::string, TComparison> compared;
     const std::string capKey = key + "/" + std::to_string(cap);
@@ -106,10 +123,9 @@ void RunList(benchmark::State& state, const TGameEngine& engine,
         std::vector<double> one, many;
         for (int pair = 0; pair < 15; ++pair) {
             one.push_back(MedianSeconds(
-                1, [&] { benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, 1)); }));
-            many.push_back(MedianSeconds(1, [&] {
-                benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, threads));
-            }));
+                1, [&] { benchmark::DoNotOptimize(GameChoice(engine, list, rows, 1)); }));
+            many.push_back(MedianSeconds(
+                1, [&] { benchmark::DoNotOptimize(GameChoice(engine, list, rows, threads)); }));
         }
         state.counters["x_one_thread"] = Median(one) / Median(many);
     }
@@ -129,7 +145,7 @@ void RunMinimax(benchmark::State& state, std::int32_t length, bool repeats,
         key += g.Text;
         key += std::to_string(g.Bulls * 10 + g.Cows);
     }
-    RunList(state, engine, list, key);
+    RunList(state, engine, list, key, ExactRowsOf(engine));
 }
 
 // 00000 scored 0/0: the 59049 patterns without a 0, every largest counter
@@ -184,9 +200,14 @@ ZEMBRA_MINIMAX_BENCH(BM_MinimaxFirst59049);
 
 // The lists a 5-digit game with repeats meets at its third guess: a random
 // secret and a random second guess (the random rule), drawn with a fixed seed.
-std::vector<std::vector<std::int32_t>> ThirdGuessLists(TGameEngine& engine, int count) {
+struct TThirdGuessList {
+    std::vector<std::int32_t> List;
+    std::optional<std::vector<TGuessRow>> Rows;  // the rows that left it
+};
+
+std::vector<TThirdGuessList> ThirdGuessLists(TGameEngine& engine, int count) {
     std::mt19937 random(20261222);
-    std::vector<std::vector<std::int32_t>> lists;
+    std::vector<TThirdGuessList> lists;
     engine.ApplyPatternLength(5);
     while (static_cast<int>(lists.size()) < count) {
         engine.BuildCandidates(engine.TableSize);
@@ -197,7 +218,7 @@ std::vector<std::vector<std::int32_t>> ThirdGuessLists(TGameEngine& engine, int 
         engine.GuessCount = 2;
         engine.Guesses[2] = row;
         engine.EliminateCandidates();
-        lists.push_back(EligibleIndices(engine));
+        lists.push_back({EligibleIndices(engine), ExactRowsOf(engine)});
     }
     return lists;
 }
@@ -213,10 +234,10 @@ void BM_MinimaxThirdGuess5(benchmark::State& state) {
     std::vector<double> fast, previous, unreduced, plain, candidates, leaders;
     std::vector<double> xPrevious, xUnreduced, xPlain;
     for (auto _ : state) {
-        for (const auto& list : lists) {
+        for (const auto& [list, rows] : lists) {
             const std::int32_t threads = MinimaxThreadsFor(list.size(), cap);
             const double seconds = MedianSeconds(ComparisonRuns, [&] {
-                benchmark::DoNotOptimize(FastMinimaxChoice(engine.Table(), list, threads));
+                benchmark::DoNotOptimize(GameChoice(engine, list, rows, threads));
             });
             // A sample of a few guesses is enough for the plain rule's rate.
             const TComparison c = Compare(engine, list, cap, 2'000'000);

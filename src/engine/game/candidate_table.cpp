@@ -98,6 +98,10 @@ void TGameEngine::BuildCandidates(std::int32_t& size) {
     Remaining = size;
     CandidateCount = size;
     GuessCount = 0;
+    // Every entry eligible, no row applied.
+    exactRowCount_ = 0;
+    exactTableSize_ = built;
+    exactRemaining_ = built;
 }
 
 }  // namespace zembra

@@ -256,6 +256,16 @@ void TGameEngine::EliminateCandidates() {
             before = FastSweep(latest, hints);
         }
         PrevRemaining = before + ownStruck;
+        // The weak rule leaves more than the rows fit exactly; flags that
+        // were changed since the record (their count differs) are not
+        // known to fit any rows.
+        if (exactRowCount_ >= 0 && IQLevel != 1 && exactRowCount_ < BoardRowCount &&
+            PrevRemaining == exactRemaining_) {
+            exactRows_[static_cast<std::size_t>(exactRowCount_++)] = latest;
+            exactRemaining_ = Remaining;
+        } else {
+            ForgetExactRows();
+        }
     } else {
         Remaining = CountEligible();
         PrevRemaining = Remaining;

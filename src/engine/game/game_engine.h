@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -162,6 +163,17 @@ public:
 
     TEngineHost& Host() const { return host_; }
 
+    // ---- What the eligible entries are known to be ----
+    // The scored rows whose exact rule alone has left the eligible entries
+    // of the table as BuildCandidates wrote it (every pattern of the length,
+    // or every one of distinct digits): each entry eligible exactly when it
+    // scores every row's score against the row's guess and is no row's
+    // guess. Nothing where that is not known: before the first build, after
+    // a length change, after an elimination or a correction by the weak
+    // rule of level 1, or when the count of eligible entries is not the one
+    // those rows left.
+    std::optional<std::span<const TGuessRow>> ExactRows() const;
+
 private:
     // The choice of ChooseNextGuess once Remaining is known to be above 0.
     void AddChosenGuess();
@@ -203,6 +215,15 @@ private:
     void RequireScore(const char* operation, const TGuessRow& row) const;
     // The terms of EliminateCandidates, with GuessCount at most `lastCount`.
     void RequireLatestGuess(const char* operation, std::int32_t lastCount) const;
+
+    // The record behind ExactRows: its rows, their count (-1 while nothing
+    // is known), the table's size at its build and the eligible count the
+    // rows left.
+    void ForgetExactRows() { exactRowCount_ = -1; }
+    std::array<TGuessRow, BoardRowCount> exactRows_{};
+    std::int32_t exactRowCount_ = -1;
+    std::int32_t exactTableSize_ = 0;
+    std::int32_t exactRemaining_ = 0;
 
     TEngineHost& host_;
 };

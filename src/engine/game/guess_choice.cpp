@@ -56,7 +56,20 @@ std::int32_t TGameEngine::MinimaxEligible() {
     });
     const std::span<const std::int32_t> eligible(EligibleList.data(), n);
     if (LiteralReference) return MinimaxChoice(Table(), eligible);
-    return FastMinimaxChoice(Table(), eligible, MinimaxThreadsFor(n, WorkerThreads));
+    const std::int32_t threads = MinimaxThreadsFor(n, WorkerThreads);
+    // The rows that left the list give its symmetry without a pass over it.
+    const auto rows = ExactRows();
+    if (rows && n == static_cast<std::size_t>(Remaining)) {
+        return FastMinimaxChoice(Table(), eligible, *rows, threads);
+    }
+    return FastMinimaxChoice(Table(), eligible, threads);
+}
+
+std::optional<std::span<const TGuessRow>> TGameEngine::ExactRows() const {
+    if (exactRowCount_ < 0 || exactTableSize_ != TableSize || exactRemaining_ != Remaining) {
+        return std::nullopt;
+    }
+    return std::span<const TGuessRow>(exactRows_.data(), static_cast<std::size_t>(exactRowCount_));
 }
 
 std::string TGameEngine::NoEligibleMessage() const {
@@ -121,10 +134,14 @@ void TGameEngine::ChooseNextGuess() {
     }
     const std::int32_t remainingBefore = Remaining;
     const std::int32_t prevRemainingBefore = PrevRemaining;
+    const std::int32_t exactRowsBefore = exactRowCount_;
+    const std::int32_t exactRemainingBefore = exactRemaining_;
     try {
         ChooseAfterElimination();
     } catch (const std::bad_alloc&) {
         if (choiceNeedsMemory) {
+            exactRowCount_ = exactRowsBefore;
+            exactRemaining_ = exactRemainingBefore;
             for (std::int32_t i = 0; i < TableSize; ++i) {
                 Candidates[static_cast<std::size_t>(i)].Eligible = 0;
             }

@@ -111,6 +111,7 @@ void TGameEngine::ApplyPatternLength(std::int32_t n) {
     DigitCount = 10;
     CandidateCount = count;
     MaxGuesses = (n - 3) * 4 + 8;
+    ForgetExactRows();
 }
 
 std::string TGameEngine::PatternToText(const TPattern& pattern) const {

@@ -181,6 +181,16 @@ void TGameEngine::CorrectScores(std::span<const TScoreChange> changes) {
     }
     Remaining = counts[1];
     PrevRemaining = counts[0];
+    // The whole table swept anew by every row: exact where the rule is and
+    // the table is still the one built.
+    if (IQLevel != 1 && exactRowCount_ >= 0 && exactTableSize_ == TableSize &&
+        rows.size() <= exactRows_.size()) {
+        std::copy(rows.begin(), rows.end(), exactRows_.begin());
+        exactRowCount_ = static_cast<std::int32_t>(rows.size());
+        exactRemaining_ = Remaining;
+    } else {
+        ForgetExactRows();
+    }
     EligibleList.resize(static_cast<std::size_t>(PrevRemaining));
     if (Outcome == goBadScoring) Outcome = goPlaying;
     host_.ClearCandidateList();

@@ -380,9 +380,8 @@ std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set,
             if (fit.Guess[static_cast<std::size_t>(i)] >= DigitValues) return std::nullopt;
         }
     }
-    return FindSymmetryBy(set, [&](const TPatternMap& map) {
-        return KeepsEveryScore(map, fitted, set.Length());
-    });
+    return FindSymmetryBy(
+        set, [&](const TPatternMap& map) { return KeepsEveryScore(map, fitted, set.Length()); });
 }
 
 std::optional<TListSymmetry> FindListSymmetry(TTableView table,

@@ -1,0 +1,163 @@
+// The symmetry read off the scored rows against the symmetry tested on the
+// list: the same choice as the list's own test and the plain rule on the
+// lists that real games leave at their third and fourth guesses, at 4 to 6
+// digits with and without repeats, on 1 and 3 threads; and the engine's
+// record of the rows behind its eligible entries, kept only where they are
+// exactly the set that the rows fit.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fake_host.h"
+#include "game/score_change.h"
+#include "search/fast_minimax.h"
+#include "search/guess_symmetry.h"
+#include "search/list_patterns.h"
+#include "search/minimax.h"
+
+namespace zembra::test {
+namespace {
+
+// Lists up to this size are also checked against the plain rule.
+constexpr std::size_t PlainLimit = 400;
+
+std::vector<TFittedGuess> FittedGuesses(const TGameEngine& e, std::span<const TGuessRow> rows) {
+    std::vector<TFittedGuess> fitted;
+    for (const TGuessRow& row : rows)
+        fitted.push_back({e.Table().Digits(row.CandidateIndex), row.Bulls == 0 && row.Cows == 0});
+    return fitted;
+}
+
+struct GameCase {
+    std::int32_t length;
+    bool repeats;
+    int rows;   // scored rows before the choice
+    int lists;  // lists drawn
+};
+
+std::string CaseName(const ::testing::TestParamInfo<GameCase>& info) {
+    return "Length" + std::to_string(info.param.length) +
+           (info.param.repeats ? "Repeats" : "Distinct") + std::to_string(info.param.rows) + "Rows";
+}
+
+class FittedSymmetry : public ::testing::TestWithParam<GameCase> {};
+
+// Random secrets and random guesses, truly scored: the choice with the rows
+// is the choice with the list's own symmetry test (and the plain rule's on
+// small lists), and the rows never find fewer guesses to score than the
+// list's test where the list is the one a single row leaves.
+TEST_P(FittedSymmetry, RowsGiveTheSameChoiceAsTheListsOwnTest) {
+    const GameCase c = GetParam();
+    TEngineSetup setup(c.length, c.repeats, 3);
+    TGameEngine& e = setup.Engine;
+    std::mt19937 random(static_cast<std::uint32_t>(c.length * 97 + c.rows * 7 + c.repeats));
+    for (int drawn = 0; drawn < c.lists; ++drawn) {
+        e.BuildCandidates(e.TableSize);
+        std::uniform_int_distribution<std::int32_t> pick(0, e.TableSize - 1);
+        const TPattern secret = e.Candidates[static_cast<std::size_t>(pick(random))].Digits;
+        for (int k = 0; k < c.rows; ++k) ApplyTrueScore(e, 2 + k, pick(random), secret);
+        const std::vector<std::int32_t> list = EligibleIndices(e);
+        const auto rows = e.ExactRows();
+        ASSERT_TRUE(rows.has_value());
+        ASSERT_EQ(rows->size(), static_cast<std::size_t>(c.rows));
+        if (list.empty()) continue;
+        const std::int32_t expected = list.size() <= PlainLimit
+                                          ? MinimaxChoice(e.Table(), list)
+                                          : FastMinimaxChoice(e.Table(), list, 1);
+        for (const std::int32_t threads : {1, 3}) {
+            ASSERT_EQ(FastMinimaxChoice(e.Table(), list, *rows, threads), expected)
+                << list.size() << " candidates, " << threads << " threads";
+        }
+        if (c.rows == 1) {
+            const TListPatterns patterns(e.Table(), list);
+            const auto byRows = SymmetryLeaders(patterns, FittedGuesses(e, *rows));
+            const auto byList = SymmetryLeaders(patterns);
+            const std::size_t rowLeaders = byRows.empty() ? list.size() : byRows.size();
+            const std::size_t listLeaders = byList.empty() ? list.size() : byList.size();
+            EXPECT_LE(rowLeaders, listLeaders) << list.size() << " candidates";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThirdAndFourthGuesses, FittedSymmetry,
+                         ::testing::Values(GameCase{4, true, 1, 6}, GameCase{4, false, 1, 6},
+                                           GameCase{4, true, 2, 6}, GameCase{4, false, 2, 6},
+                                           GameCase{5, true, 1, 2}, GameCase{5, false, 1, 2},
+                                           GameCase{5, true, 2, 3}, GameCase{5, false, 2, 3},
+                                           GameCase{6, true, 3, 2}, GameCase{6, false, 2, 2}),
+                         CaseName);
+
+// A guess scored 0 and 0 leaves every pattern of the other digits: the rows
+// give every rearrangement of the slots, as the list's own test does.
+TEST(FittedSymmetry, AGuessScoredZeroLeavesEverySlotInterchangeable) {
+    TEngineSetup setup(4, true, 3);
+    TGameEngine& e = setup.Engine;
+    SetLatestGuess(e, 2, "0112", 0, 0);
+    e.EliminateCandidates();
+    const std::vector<std::int32_t> list = EligibleIndices(e);
+    ASSERT_EQ(list.size(), 7u * 7u * 7u * 7u);
+    const TListPatterns patterns(e.Table(), list);
+    const auto rows = e.ExactRows();
+    ASSERT_TRUE(rows.has_value());
+    const auto byRows = FindListSymmetry(patterns, FittedGuesses(e, *rows));
+    ASSERT_TRUE(byRows.has_value());
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(byRows->SlotClass[slot], 0);
+    EXPECT_EQ(SymmetryLeaders(patterns, FittedGuesses(e, *rows)), SymmetryLeaders(patterns));
+    EXPECT_EQ(FastMinimaxChoice(e.Table(), list, *rows, 1), MinimaxChoice(e.Table(), list));
+}
+
+// The record holds only where the eligible entries are exactly what the
+// rows fit: not after the weak rule, a length change or flags set by hand,
+// and anew after a correction by the exact rule.
+TEST(ExactRows, FollowTheRulesThatLeftTheEligibleEntries) {
+    TEngineSetup setup(4, true, 3);
+    TGameEngine& e = setup.Engine;
+    ASSERT_TRUE(e.ExactRows().has_value());
+    EXPECT_TRUE(e.ExactRows()->empty());
+    SetLatestGuess(e, 2, "0123", 1, 1);
+    e.EliminateCandidates();
+    ASSERT_TRUE(e.ExactRows().has_value());
+    ASSERT_EQ(e.ExactRows()->size(), 1u);
+    EXPECT_EQ((*e.ExactRows())[0].CandidateIndex, IndexOf(e, "0123"));
+
+    // A corrected score: the rows as corrected.
+    e.GuessCount = 2;
+    e.Guesses[1] = TGuessRow{IndexOf(e, "4567"), 0, 1};
+    const std::vector<TScoreChange> changes = {{2, 0, 2}};
+    e.CorrectScores(changes);
+    ASSERT_TRUE(e.ExactRows().has_value());
+    ASSERT_EQ(e.ExactRows()->size(), 2u);
+    EXPECT_EQ((*e.ExactRows())[1].Cows, 2);
+    const std::vector<std::int32_t> list = EligibleIndices(e);
+    EXPECT_EQ(FastMinimaxChoice(e.Table(), list, *e.ExactRows(), 1),
+              FastMinimaxChoice(e.Table(), list, 1));
+
+    // Flags set by hand are not known to fit any rows.
+    KeepOnly(e, std::vector<std::string>{"8888", "8889", "8898"});
+    EXPECT_FALSE(e.ExactRows().has_value());
+    SetLatestGuess(e, 3, "9999", 0, 0);
+    e.EliminateCandidates();
+    EXPECT_FALSE(e.ExactRows().has_value());
+
+    // The weak rule of level 1 keeps more than the rows fit.
+    e.IQLevel = 1;
+    e.BuildCandidates(e.TableSize);
+    SetLatestGuess(e, 2, "0123", 1, 1);
+    e.EliminateCandidates();
+    EXPECT_FALSE(e.ExactRows().has_value());
+    e.Guesses[1] = TGuessRow{IndexOf(e, "4567"), 0, 1};
+    e.CorrectScores(changes);
+    EXPECT_FALSE(e.ExactRows().has_value());
+
+    e.IQLevel = 3;
+    e.BuildCandidates(e.TableSize);
+    ASSERT_TRUE(e.ExactRows().has_value());
+    e.ApplyPatternLength(5);
+    EXPECT_FALSE(e.ExactRows().has_value());
+}
+
+}  // namespace
+}  // namespace zembra::test
