@@ -201,6 +201,13 @@ TEST_P(VectorUnit, SymmetryPassesGiveThePlainAnswers) {
         ++tested;
         const TListPatterns patterns(e.Table(), list);
         ASSERT_TRUE(patterns.InTableOrder());
+        TListPatterns::TSlotCounts inSlot{};
+        for (const std::int32_t i : list) {
+            for (int s = 0; s < e.PatternLength; ++s)
+                ++inSlot[static_cast<std::size_t>(s)][e.Candidates[static_cast<std::size_t>(i)]
+                                                          .Digits[static_cast<std::size_t>(s)]];
+        }
+        EXPECT_EQ(patterns.InSlot(), inSlot) << list.size() << " candidates";
         std::set<TPattern> listed;
         for (const std::int32_t i : list)
             listed.insert(e.Candidates[static_cast<std::size_t>(i)].Digits);

@@ -413,10 +413,10 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& set, const TListSym
     std::vector<std::uint32_t> leaders;
     for (std::size_t block = 0; block < marks.size(); ++block) {
         for (std::uint32_t bits = marks[block]; bits != 0; bits &= bits - 1) {
-            const std::size_t k =
+            const std::size_t at =
                 block * LaneCount + static_cast<std::size_t>(std::countr_zero(bits));
-            if (k >= set.Size()) break;
-            const TPattern digits = set.At(k);
+            if (at >= set.Size()) break;
+            const TPattern digits = set.AtPosition(at);
             // The first of the class is its pattern that comes first in
             // table order: no image of it may come before it.
             bool first = true;
@@ -426,9 +426,10 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& set, const TListSym
                     break;
                 }
             }
-            if (first) leaders.push_back(static_cast<std::uint32_t>(k));
+            if (first) leaders.push_back(static_cast<std::uint32_t>(set.ListIndex(at)));
         }
     }
+    std::sort(leaders.begin(), leaders.end());
     return leaders;
 }
 

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
 #include <type_traits>
+#include <utility>
 
 #include "game/pattern_length.h"
 #include "simd/vector_lanes.h"
@@ -41,80 +46,130 @@ bool AllPresent(const TListPatterns& patterns, const TSlotWeights& weights,
     return true;
 }
 
-// Slot counts kept in this many copies, entry k counting into copy k modulo
-// the copies: neighbouring entries of a list in table order mostly share
-// their first digits, and one copy would make each count wait for the last.
-constexpr std::size_t CountCopies = 4;
-using TCountCopies =
-    std::array<std::array<std::array<std::uint32_t, 16>, MaxPatternLength>, CountCopies>;
+// The digits of table entry i, slot s in byte s of the result. An entry's
+// digits stand at its start, and the next entry follows: every entry but
+// the table's last is read in one load.
+std::uint64_t EntryWord(TTableView table, std::int32_t i) {
+    static_assert(sizeof(TCandidate) < sizeof(std::uint64_t));
+    const auto at = static_cast<std::size_t>(i);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(table.Entries.data() + at);
+    std::uint64_t word = 0;
+    if (at + 1 < table.Entries.size()) {
+        std::memcpy(&word, bytes, sizeof word);
+    } else {
+        std::memcpy(&word, bytes, sizeof(TPattern));
+    }
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
 
-// One pass over the list: the planes, the slot counts, the order and the
-// membership bits. The bits of one word are gathered in a register while
-// the values (increasing in a list in table order) stay within it.
+// One pass over the list: the planes (entry k at its position in the
+// spread order) and the order.
 template <int Length>
 bool LayOut(TTableView table, std::span<const std::int32_t> eligible, std::uint8_t* planes,
-            std::size_t padded, TCountCopies& counts, std::vector<std::uint64_t>& present) {
+            std::size_t padded, std::size_t step) {
+    std::uint32_t previous = 0;
+    std::size_t at = 0;
+    const std::size_t n = eligible.size();
+    // The bytes of the word past the pattern's slots.
+    constexpr std::uint64_t Slots = (std::uint64_t{1} << (8 * Length)) - 1;
+    // A byte of 10 or more gets its top bit set by the addition of 118 (no
+    // carry leaves a byte, every byte being below 128 or caught before).
+    constexpr std::uint64_t Tens = 0x7676767676767676ULL & Slots;
+    constexpr std::uint64_t Tops = 0x8080808080808080ULL & Slots;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint64_t digits = EntryWord(table, eligible[k]) & Slots;
+        std::uint32_t value = 0;
+        for (int i = 0; i < Length; ++i) {
+            const auto d = static_cast<std::uint8_t>(digits >> (8 * i));
+            value = value * DigitValues + d;
+            planes[static_cast<std::size_t>(i) * padded + at] = d;
+        }
+        if ((((digits & ~Tops) + Tens) | digits) & Tops) return false;
+        if (k > 0 && value <= previous) return false;
+        at += step;
+        if (at >= n) at -= n;
+        previous = value;
+    }
+    return true;
+}
+
+// Bit v set for each listed value v, by position.
+template <int Length>
+void MarkValues(const TListPatterns& patterns, std::vector<std::uint64_t>& present) {
     std::uint32_t values = 1;
     for (int i = 0; i < Length; ++i) values *= DigitValues;
     present.assign((values + 63) / 64, 0);
-    std::uint32_t previous = 0;
-    std::uint32_t word = 0;
-    std::uint64_t bits = 0;
-    for (std::size_t k = 0; k < eligible.size(); ++k) {
-        const TPattern& digits = table.Digits(eligible[k]);
-        auto& copy = counts[k % CountCopies];
+    std::array<const std::uint8_t*, Length> slots;
+    for (int i = 0; i < Length; ++i) slots[static_cast<std::size_t>(i)] = patterns.Slot(i);
+    for (std::size_t at = 0; at < patterns.Size(); ++at) {
         std::uint32_t value = 0;
-        std::uint8_t highest = 0;
-        for (int i = 0; i < Length; ++i) {
-            const std::uint8_t d = digits[static_cast<std::size_t>(i)];
-            highest = std::max(highest, d);
-            value = value * DigitValues + d;
-            planes[static_cast<std::size_t>(i) * padded + k] = d;
-            ++copy[static_cast<std::size_t>(i)][d & 15];
-        }
-        if (highest >= DigitValues || (k > 0 && value <= previous)) return false;
-        previous = value;
-        if (value / 64 != word) {
-            present[word] |= bits;
-            word = value / 64;
-            bits = 0;
-        }
-        bits |= std::uint64_t{1} << (value % 64);
+        for (int i = 0; i < Length; ++i) value = value * DigitValues + slots[i][at];
+        present[value / 64] |= std::uint64_t{1} << (value % 64);
     }
-    present[word] |= bits;
-    return true;
 }
 
 #define ZEMBRA_VECTOR_KERNEL "search/list_images_code.inc"
 #include "simd/each_vector_unit.inc"
 
+// A step through 0 .. n - 1 that visits every position once: about 0.618 n,
+// made prime to n.
+std::size_t SpreadStep(std::size_t n) {
+    std::size_t step = std::max<std::size_t>(1, n * 618 / 1000);
+    while (std::gcd(step, n) != 1) ++step;
+    return step;
+}
+
+// The inverse of `step` modulo n (step prime to n).
+std::size_t InverseModulo(std::size_t step, std::size_t n) {
+    std::int64_t r0 = static_cast<std::int64_t>(n), r1 = static_cast<std::int64_t>(step);
+    std::int64_t t0 = 0, t1 = 1;
+    while (r1 != 0) {
+        const std::int64_t q = r0 / r1;
+        r0 = std::exchange(r1, r0 - q * r1);
+        t0 = std::exchange(t1, t0 - q * t1);
+    }
+    const auto m = static_cast<std::int64_t>(n);
+    return static_cast<std::size_t>(((t0 % m) + m) % m);
+}
+
 }  // namespace
+
+TSpreadOrder SpreadOrderOf(std::size_t count) {
+    if (count == 0) return {};
+    const std::size_t step = SpreadStep(count) % count;
+    return {step, InverseModulo(step, count)};
+}
 
 TListPatterns::TListPatterns(TTableView table, std::span<const std::int32_t> eligible)
     : length_(table.Length),
       count_(eligible.size()),
-      padded_((eligible.size() + LaneCount - 1) / LaneCount * LaneCount) {
+      padded_((eligible.size() + LaneCount - 1) / LaneCount * LaneCount),
+      order_(SpreadOrderOf(eligible.size())) {
     if (length_ < MinPatternLength || length_ > MaxPatternLength) return;
     planes_.assign(static_cast<std::size_t>(length_) * padded_, 0xFF);
-    TCountCopies counts{};
     ordered_ = WithPatternLength(length_, [&](auto length) {
-        return LayOut<decltype(length)::value>(table, eligible, planes_.data(), padded_, counts,
-                                               present_);
+        return LayOut<decltype(length)::value>(table, eligible, planes_.data(), padded_,
+                                               order_.Step);
     });
-    for (const auto& copy : counts) {
-        for (std::size_t i = 0; i < inSlot_.size(); ++i) {
-            for (std::size_t d = 0; d < inSlot_[i].size(); ++d) inSlot_[i][d] += copy[i][d];
-        }
+    if (!ordered_) return;
+    for (int slot = 0; slot < length_; ++slot) {
+        ZEMBRA_VECTOR_CALL(CountInPlane, Slot(slot), padded_,
+                           inSlot_[static_cast<std::size_t>(slot)]);
     }
 }
 
-TPattern TListPatterns::At(std::size_t k) const {
+TPattern TListPatterns::AtPosition(std::size_t at) const {
     TPattern digits{};
-    for (int i = 0; i < length_; ++i) digits[static_cast<std::size_t>(i)] = Slot(i)[k];
+    for (int i = 0; i < length_; ++i) digits[static_cast<std::size_t>(i)] = Slot(i)[at];
     return digits;
 }
 
 bool TListPatterns::MapsOntoItself(const TPatternMap& map) const {
+    if (present_.empty()) {
+        WithPatternLength(
+            length_, [&](auto length) { MarkValues<decltype(length)::value>(*this, present_); });
+    }
     TSlotWeights weights{};
     std::uint32_t weight = 1;
     for (int i = length_ - 1; i >= 0; --i) {
