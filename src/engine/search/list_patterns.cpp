@@ -64,34 +64,38 @@ std::uint64_t EntryWord(TTableView table, std::int32_t i) {
 }
 
 // One pass over the list: the planes (entry k at its position in the
-// spread order) and the order.
+// spread order) and the order. No branch on the entries: the checks are
+// gathered and looked at once.
 template <int Length>
 bool LayOut(TTableView table, std::span<const std::int32_t> eligible, std::uint8_t* planes,
             std::size_t padded, std::size_t step) {
-    std::uint32_t previous = 0;
     std::size_t at = 0;
     const std::size_t n = eligible.size();
-    // The bytes of the word past the pattern's slots.
+    // The bytes of the word that hold the pattern's slots.
     constexpr std::uint64_t Slots = (std::uint64_t{1} << (8 * Length)) - 1;
-    // A byte of 10 or more gets its top bit set by the addition of 118 (no
-    // carry leaves a byte, every byte being below 128 or caught before).
+    // A byte of 10 or more gets its top bit set by the addition of 118 to
+    // its low seven bits or has it already; no carry leaves a byte.
     constexpr std::uint64_t Tens = 0x7676767676767676ULL & Slots;
     constexpr std::uint64_t Tops = 0x8080808080808080ULL & Slots;
+    std::uint64_t faults = 0;
+    std::uint64_t previous = 0;
+    bool increasing = true;
     for (std::size_t k = 0; k < n; ++k) {
         const std::uint64_t digits = EntryWord(table, eligible[k]) & Slots;
-        std::uint32_t value = 0;
         for (int i = 0; i < Length; ++i) {
-            const auto d = static_cast<std::uint8_t>(digits >> (8 * i));
-            value = value * DigitValues + d;
-            planes[static_cast<std::size_t>(i) * padded + at] = d;
+            planes[static_cast<std::size_t>(i) * padded + at] =
+                static_cast<std::uint8_t>(digits >> (8 * i));
         }
-        if ((((digits & ~Tops) + Tens) | digits) & Tops) return false;
-        if (k > 0 && value <= previous) return false;
+        faults |= ((digits & ~Tops) + Tens) | digits;
+        // The slots as one number, the first slot highest: in the order of
+        // the patterns' values while every digit is below 10.
+        const std::uint64_t key = __builtin_bswap64(digits);
+        increasing = increasing && (k == 0 || key > previous);
+        previous = key;
         at += step;
         if (at >= n) at -= n;
-        previous = value;
     }
-    return true;
+    return (faults & Tops) == 0 && increasing;
 }
 
 // Bit v set for each listed value v, by position.
