@@ -3,10 +3,11 @@
 // lists that real games leave at their third and fourth guesses, at 4 to 6
 // digits with and without repeats, on 1 and 3 threads; and the engine's
 // record of the rows behind its eligible entries, kept only where they are
-// exactly the set that the rows fit.
+// exactly the set that the rows fit; and the one pass that lays out a list.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -157,6 +158,32 @@ TEST(ExactRows, FollowTheRulesThatLeftTheEligibleEntries) {
     ASSERT_TRUE(e.ExactRows().has_value());
     e.ApplyPatternLength(5);
     EXPECT_FALSE(e.ExactRows().has_value());
+}
+
+// The one pass over a list reads each entry's digits in one load (the
+// table's last entry within its bounds) and lays out only lists in table
+// order, each pattern once, of digits 0 to 9.
+TEST(ListPatterns, LayOutOnlyListsInTableOrderOfDigitsBelowTen) {
+    TEngineSetup setup(3, true, 3);
+    TGameEngine& e = setup.Engine;
+    const std::vector<std::int32_t> last = {5, 998, 999};
+    const TListPatterns ending(e.Table(), last);
+    ASSERT_TRUE(ending.InTableOrder());
+    for (std::size_t at = 0; at < last.size(); ++at) {
+        const TPattern digits = ending.AtPosition(at);
+        const TPattern& listed = e.Table().Digits(last[ending.ListIndex(at)]);
+        EXPECT_TRUE(std::equal(digits.begin(), digits.begin() + 3, listed.begin())) << at;
+    }
+    EXPECT_EQ(ending.InSlot()[0][9], 2u);
+    EXPECT_EQ(ending.InSlot()[2][5], 1u);
+
+    EXPECT_FALSE(TListPatterns(e.Table(), std::vector<std::int32_t>{1, 3, 2}).InTableOrder());
+    EXPECT_FALSE(TListPatterns(e.Table(), std::vector<std::int32_t>{1, 3, 3}).InTableOrder());
+    std::vector<TCandidate> table(e.Candidates.begin(), e.Candidates.begin() + 4);
+    table[2].Digits[1] = 10;
+    const TTableView view{table, 3};
+    EXPECT_TRUE(TListPatterns(view, std::vector<std::int32_t>{0, 1, 3}).InTableOrder());
+    EXPECT_FALSE(TListPatterns(view, std::vector<std::int32_t>{0, 2, 3}).InTableOrder());
 }
 
 }  // namespace
