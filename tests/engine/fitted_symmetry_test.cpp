@@ -18,6 +18,7 @@
 #include "search/guess_symmetry.h"
 #include "search/list_patterns.h"
 #include "search/minimax.h"
+#include "simd/vector_lanes.h"
 
 namespace zembra::test {
 namespace {
@@ -163,9 +164,34 @@ TEST(ExactRows, FollowTheRulesThatLeftTheEligibleEntries) {
 // The one pass over a list reads each entry's digits in one load (the
 // table's last entry within its bounds) and lays out only lists in table
 // order, each pattern once, of digits 0 to 9.
-TEST(ListPatterns, LayOutOnlyListsInTableOrderOfDigitsBelowTen) {
+class ListPatternsOnEachUnit : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { UsePortableVectorUnit(GetParam()); }
+    void TearDown() override { UsePortableVectorUnit(false); }
+};
+
+TEST_P(ListPatternsOnEachUnit, LayOutOnlyListsInTableOrderOfDigitsBelowTen) {
     TEngineSetup setup(3, true, 3);
     TGameEngine& e = setup.Engine;
+    // Long lists go by whole blocks of positions, short ones entry by entry.
+    for (const std::int32_t stride : {1, 3, 7}) {
+        std::vector<std::int32_t> spaced;
+        for (std::int32_t i = stride - 1; i < e.TableSize; i += stride) spaced.push_back(i);
+        const TListPatterns patterns(e.Table(), spaced);
+        ASSERT_TRUE(patterns.InTableOrder()) << stride;
+        for (std::size_t at = 0; at < spaced.size(); ++at) {
+            const TPattern digits = patterns.AtPosition(at);
+            const TPattern& listed = e.Table().Digits(spaced[patterns.ListIndex(at)]);
+            ASSERT_TRUE(std::equal(digits.begin(), digits.begin() + 3, listed.begin()))
+                << stride << " " << at;
+        }
+        std::vector<std::int32_t> swapped = spaced;
+        std::swap(swapped[swapped.size() / 2], swapped[swapped.size() / 2 + 1]);
+        EXPECT_FALSE(TListPatterns(e.Table(), swapped).InTableOrder()) << stride;
+        swapped = spaced;
+        swapped[swapped.size() - 40] = swapped[swapped.size() - 41];
+        EXPECT_FALSE(TListPatterns(e.Table(), swapped).InTableOrder()) << stride;
+    }
     const std::vector<std::int32_t> last = {5, 998, 999};
     const TListPatterns ending(e.Table(), last);
     ASSERT_TRUE(ending.InTableOrder());
@@ -184,7 +210,14 @@ TEST(ListPatterns, LayOutOnlyListsInTableOrderOfDigitsBelowTen) {
     const TTableView view{table, 3};
     EXPECT_TRUE(TListPatterns(view, std::vector<std::int32_t>{0, 1, 3}).InTableOrder());
     EXPECT_FALSE(TListPatterns(view, std::vector<std::int32_t>{0, 2, 3}).InTableOrder());
+    std::vector<TCandidate> longer(e.Candidates.begin(), e.Candidates.begin() + 200);
+    longer[150].Digits[2] = 12;
+    std::vector<std::int32_t> all(200);
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<std::int32_t>(i);
+    EXPECT_FALSE(TListPatterns(TTableView{longer, 3}, all).InTableOrder());
 }
+
+INSTANTIATE_TEST_SUITE_P(PortableAndBest, ListPatternsOnEachUnit, ::testing::Bool());
 
 }  // namespace
 }  // namespace zembra::test

@@ -46,58 +46,6 @@ bool AllPresent(const TListPatterns& patterns, const TSlotWeights& weights,
     return true;
 }
 
-// The digits of table entry i, slot s in byte s of the result. An entry's
-// digits stand at its start, and the next entry follows: every entry but
-// the table's last is read in one load.
-std::uint64_t EntryWord(TTableView table, std::int32_t i) {
-    static_assert(sizeof(TCandidate) < sizeof(std::uint64_t));
-    const auto at = static_cast<std::size_t>(i);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(table.Entries.data() + at);
-    std::uint64_t word = 0;
-    if (at + 1 < table.Entries.size()) {
-        std::memcpy(&word, bytes, sizeof word);
-    } else {
-        std::memcpy(&word, bytes, sizeof(TPattern));
-    }
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    return word;
-}
-
-// One pass over the list: the planes (entry k at its position in the
-// spread order) and the order. No branch on the entries: the checks are
-// gathered and looked at once.
-template <int Length>
-bool LayOut(TTableView table, std::span<const std::int32_t> eligible, std::uint8_t* planes,
-            std::size_t padded, std::size_t step) {
-    std::size_t at = 0;
-    const std::size_t n = eligible.size();
-    // The bytes of the word that hold the pattern's slots.
-    constexpr std::uint64_t Slots = (std::uint64_t{1} << (8 * Length)) - 1;
-    // A byte of 10 or more gets its top bit set by the addition of 118 to
-    // its low seven bits or has it already; no carry leaves a byte.
-    constexpr std::uint64_t Tens = 0x7676767676767676ULL & Slots;
-    constexpr std::uint64_t Tops = 0x8080808080808080ULL & Slots;
-    std::uint64_t faults = 0;
-    std::uint64_t previous = 0;
-    bool increasing = true;
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::uint64_t digits = EntryWord(table, eligible[k]) & Slots;
-        for (int i = 0; i < Length; ++i) {
-            planes[static_cast<std::size_t>(i) * padded + at] =
-                static_cast<std::uint8_t>(digits >> (8 * i));
-        }
-        faults |= ((digits & ~Tops) + Tens) | digits;
-        // The slots as one number, the first slot highest: in the order of
-        // the patterns' values while every digit is below 10.
-        const std::uint64_t key = __builtin_bswap64(digits);
-        increasing = increasing && (k == 0 || key > previous);
-        previous = key;
-        at += step;
-        if (at >= n) at -= n;
-    }
-    return (faults & Tops) == 0 && increasing;
-}
-
 // Bit v set for each listed value v, by position.
 template <int Length>
 void MarkValues(const TListPatterns& patterns, std::vector<std::uint64_t>& present) {
@@ -114,6 +62,8 @@ void MarkValues(const TListPatterns& patterns, std::vector<std::uint64_t>& prese
 }
 
 #define ZEMBRA_VECTOR_KERNEL "search/list_images_code.inc"
+#include "simd/each_vector_unit.inc"
+#define ZEMBRA_VECTOR_KERNEL "search/list_layout_code.inc"
 #include "simd/each_vector_unit.inc"
 
 // A step through 0 .. n - 1 that visits every position once: about 0.618 n,
@@ -152,15 +102,18 @@ TListPatterns::TListPatterns(TTableView table, std::span<const std::int32_t> eli
       order_(SpreadOrderOf(eligible.size())) {
     if (length_ < MinPatternLength || length_ > MaxPatternLength) return;
     planes_.assign(static_cast<std::size_t>(length_) * padded_, 0xFF);
-    ordered_ = WithPatternLength(length_, [&](auto length) {
-        return LayOut<decltype(length)::value>(table, eligible, planes_.data(), padded_,
-                                               order_.Step);
-    });
-    if (!ordered_) return;
+    ZEMBRA_VECTOR_CALL(LayOutDigits, table, eligible, planes_.data(), padded_, order_);
+    // Every digit is below 10 when the counts of 0 to 9 in each slot add up
+    // to the list's size.
+    bool digits = true;
     for (int slot = 0; slot < length_; ++slot) {
-        ZEMBRA_VECTOR_CALL(CountInPlane, Slot(slot), padded_,
-                           inSlot_[static_cast<std::size_t>(slot)]);
+        auto& counts = inSlot_[static_cast<std::size_t>(slot)];
+        ZEMBRA_VECTOR_CALL(CountInPlane, Slot(slot), padded_, counts);
+        std::size_t sum = 0;
+        for (const std::uint32_t c : counts) sum += c;
+        digits = digits && sum == count_;
     }
+    ordered_ = digits && ZEMBRA_VECTOR_CALL(InValueOrder, *this);
 }
 
 TPattern TListPatterns::AtPosition(std::size_t at) const {
