@@ -134,6 +134,33 @@ TEST_P(VectorUnit, BlockStepCountsListsOfOneScore) {
     }
 }
 
+// The planes laid out piece by piece, in any order, as the threads of a
+// choice lay them out, hold the bytes of the whole layout: sizes within one
+// piece, of exactly one, and over several with a partial last block.
+TEST_P(VectorUnit, PlanesLaidOutInPiecesHoldTheWholeLayout) {
+    for (const std::size_t size : {std::size_t{7}, std::size_t{2048}, std::size_t{4133}}) {
+        std::vector<std::int32_t> list = RandomList(size, static_cast<std::uint32_t>(size) + 1);
+        std::sort(list.begin(), list.end());
+        const TListPatterns patterns(Engine().Table(), list);
+        ASSERT_TRUE(patterns.InTableOrder());
+        const TCandidatePlanes whole(Engine().Table(), list);
+        TCandidatePlanes pieces(patterns, TCandidatePlanes::TInPieces{});
+        for (std::size_t piece = pieces.Pieces(); piece-- > 0;) pieces.LayOutPiece(patterns, piece);
+        ASSERT_EQ(pieces.Padded(), whole.Padded());
+        const std::size_t padded = whole.Padded();
+        for (int slot = 0; slot < Engine().PatternLength; ++slot) {
+            EXPECT_TRUE(std::equal(whole.DigitPlane(slot), whole.DigitPlane(slot) + padded,
+                                   pieces.DigitPlane(slot)))
+                << list.size() << " candidates, slot " << slot;
+        }
+        for (int digit = 0; digit < 10; ++digit) {
+            EXPECT_TRUE(std::equal(whole.CountPlane(digit), whole.CountPlane(digit) + padded,
+                                   pieces.CountPlane(digit)))
+                << list.size() << " candidates, digit " << digit;
+        }
+    }
+}
+
 TEST_P(VectorUnit, ScoreReviewGivesThePlainFits) {
     // Rows scored truthfully against one secret, then one of them changed:
     // the review's counts against the plain count of patterns that fit.

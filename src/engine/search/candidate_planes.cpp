@@ -55,18 +55,28 @@ TCandidatePlanes::TCandidatePlanes(TTableView table, std::span<const std::int32_
                 return table.Digits(list[k])[static_cast<std::size_t>(slot)];
             });
     });
-    ZEMBRA_VECTOR_CALL(CountDigits, length_, planes_.data(), padded_);
+    ZEMBRA_VECTOR_CALL(CountDigits, length_, planes_.data(), padded_, 0, padded_);
 }
 
 TCandidatePlanes::TCandidatePlanes(const TListPatterns& patterns)
     : TCandidatePlanes(patterns.Length(), patterns.Size()) {
+    for (std::size_t piece = 0; piece < Pieces(); ++piece) LayOutPiece(patterns, piece);
+}
+
+TCandidatePlanes::TCandidatePlanes(const TListPatterns& patterns, TInPieces)
+    : TCandidatePlanes(patterns.Length(), patterns.Size()) {}
+
+void TCandidatePlanes::LayOutPiece(const TListPatterns& patterns, std::size_t piece) noexcept {
+    const std::size_t begin = piece * PieceSize;
+    const std::size_t end = std::min(padded_, begin + PieceSize);
     // The list's planes stand in the same order already, padded alike.
-    for (int slot = 0; slot < length_; ++slot) {
-        std::copy_n(patterns.Slot(slot), count_,
-                    planes_.begin() +
-                        static_cast<std::ptrdiff_t>(slot) * static_cast<std::ptrdiff_t>(padded_));
+    if (begin < count_) {
+        for (int slot = 0; slot < length_; ++slot) {
+            std::copy(patterns.Slot(slot) + begin, patterns.Slot(slot) + std::min(end, count_),
+                      &planes_[static_cast<std::size_t>(slot) * padded_ + begin]);
+        }
     }
-    ZEMBRA_VECTOR_CALL(CountDigits, length_, planes_.data(), padded_);
+    ZEMBRA_VECTOR_CALL(CountDigits, length_, planes_.data(), padded_, begin, end);
 }
 
 }  // namespace zembra

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/table_view.h"
+#include "search/line_aligned_bytes.h"
 #include "search/list_patterns.h"
 
 namespace zembra {
@@ -30,6 +31,17 @@ public:
     // in table order (patterns.InTableOrder()).
     explicit TCandidatePlanes(const TListPatterns& patterns);
 
+    // The planes of `patterns` with only the padding in place: every piece
+    // is then laid out by LayOutPiece, each once, by any threads at the same
+    // time (a piece is whole cache lines of every plane, apart from the
+    // others').
+    struct TInPieces {};
+    TCandidatePlanes(const TListPatterns& patterns, TInPieces);
+    std::size_t Pieces() const { return (padded_ + PieceSize - 1) / PieceSize; }
+    // The digits and counts of the entries at the plane positions of the
+    // piece; `patterns` is the list the planes were made from.
+    void LayOutPiece(const TListPatterns& patterns, std::size_t piece) noexcept;
+
     std::int32_t Length() const { return length_; }
     // Entries including the padding; a multiple of PlaneBlock.
     std::size_t Padded() const { return padded_; }
@@ -43,6 +55,10 @@ public:
     }
 
 private:
+    // Plane positions of one piece: a few microseconds of layout at 5
+    // digits, and whole cache lines.
+    static constexpr std::size_t PieceSize = 2048;
+
     // The planes of `count` entries, digit planes padded, nothing laid out.
     TCandidatePlanes(std::int32_t length, std::size_t count);
     // Entry k stands at position k * step modulo the count, so position at
@@ -52,7 +68,7 @@ private:
     std::int32_t length_;
     std::size_t count_;
     std::size_t padded_;
-    std::vector<std::uint8_t> planes_;  // length_ digit planes, then 10 count planes
+    TLineAlignedBytes planes_;  // length_ digit planes, then 10 count planes
 };
 
 }  // namespace zembra

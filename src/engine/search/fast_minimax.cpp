@@ -62,10 +62,10 @@ struct alignas(LineSize) TShare {
 
 // One choice. The caller's thread first picks the guesses to score (the
 // symmetry search) and from them the threads worth their wake-up; only those
-// are then run, the caller's one included: one of them lays out the planes
-// (the others wait for them, as a rule while they are still waking up),
-// then each scores its share of the guesses and helps with the others'
-// shares.
+// are then run, the caller's one included: together they lay out the planes,
+// a piece at a time (each waits for the pieces the others still lay out, as
+// a rule while they are still waking up), then each scores its share of the
+// guesses and helps with the others' shares.
 class TChoiceWork {
 public:
     TChoiceWork(TTableView table, std::span<const std::int32_t> eligible, std::int32_t threads,
@@ -79,32 +79,19 @@ public:
           // No counter exceeds the list's size.
           best_(static_cast<std::uint32_t>(eligible.size()) + 1) {
         ChooseGuesses();
+        if (patterns_.InTableOrder()) {
+            planes_.emplace(patterns_, TCandidatePlanes::TInPieces{});
+            pieces_ = static_cast<std::uint32_t>(planes_->Pieces());
+        } else {
+            planes_.emplace(table_, eligible_);
+        }
     }
 
     // The threads to run: one per share.
     std::int32_t Threads() const { return static_cast<std::int32_t>(shares_.size()); }
 
     void Run(std::int32_t thread) {
-        if (!planesTaken_.exchange(true, std::memory_order_relaxed)) {
-            try {
-                if (patterns_.InTableOrder()) {
-                    planes_.emplace(patterns_);
-                } else {
-                    planes_.emplace(table_, eligible_);
-                }
-            } catch (...) {
-                failed_.store(true, std::memory_order_relaxed);
-                Finished();
-                throw;
-            }
-            Finished();
-        }
-        // The planes are laid out by a live thread, which the pool never
-        // leaves waiting on a later part.
-        while (!planesDone_.load(std::memory_order_acquire)) {
-            planesDone_.wait(false, std::memory_order_acquire);
-        }
-        if (failed_.load(std::memory_order_relaxed)) return;
+        LayOutPlanes();
         const auto shares = shares_.size();
         const auto own = static_cast<std::size_t>(thread);
         if (own >= shares) return;
@@ -114,9 +101,24 @@ public:
     std::int32_t Choice() const { return eligible_[best_.Position()]; }
 
 private:
-    void Finished() {
-        planesDone_.store(true, std::memory_order_release);
-        planesDone_.notify_all();
+    // Lays out pieces of the planes until none is left, then waits for the
+    // ones that other threads still lay out. A piece is only ever taken by a
+    // live thread, which lays it out without waiting, so the wait ends even
+    // where the pool runs every part on one thread in turn.
+    void LayOutPlanes() {
+        for (;;) {
+            const std::uint32_t piece = nextPiece_.fetch_add(1, std::memory_order_relaxed);
+            if (piece >= pieces_) break;
+            planes_->LayOutPiece(patterns_, piece);
+            if (piecesDone_.fetch_add(1, std::memory_order_acq_rel) + 1 == pieces_) {
+                piecesDone_.notify_all();
+            }
+        }
+        for (;;) {
+            const std::uint32_t done = piecesDone_.load(std::memory_order_acquire);
+            if (done >= pieces_) return;
+            piecesDone_.wait(done, std::memory_order_acquire);
+        }
     }
 
     // The list positions to score, and the threads that score them.
@@ -170,11 +172,12 @@ private:
     // Written before any thread runs.
     std::vector<std::uint32_t> guesses_;
     std::vector<TShare> shares_;
-    std::atomic<bool> planesTaken_{false};
-    std::atomic<bool> planesDone_{false};
-    std::atomic<bool> failed_{false};
-    // Written by the thread that lays them out, read once planesDone_ is set.
+    // Made before any thread runs; its pieces are laid out by the threads,
+    // and read once piecesDone_ has reached pieces_.
     std::optional<TCandidatePlanes> planes_;
+    std::uint32_t pieces_ = 0;
+    alignas(LineSize) std::atomic<std::uint32_t> nextPiece_{0};
+    alignas(LineSize) std::atomic<std::uint32_t> piecesDone_{0};
 
     alignas(LineSize) TSharedBest best_;
 };
