@@ -139,6 +139,10 @@ private:
             for (std::size_t p = 0; p < guesses_.size(); ++p) {
                 guesses_[p] = static_cast<std::uint32_t>(p);
             }
+            // Every guess scored: the game's own rule for the whole list, so
+            // that a caller's bare cap wakes no helper for a short list
+            // without symmetry.
+            threads = std::min(threads, MinimaxThreadsFor(eligible_.size(), threads));
         }
         // No thread without a guess to take.
         shares_ = std::vector<TShare>(
