@@ -14,6 +14,7 @@
 
 #include "fake_host.h"
 #include "game/score_change.h"
+#include "reference_score.h"
 #include "search/fast_minimax.h"
 #include "search/guess_symmetry.h"
 #include "search/list_patterns.h"
@@ -29,7 +30,7 @@ constexpr std::size_t PlainLimit = 400;
 std::vector<TFittedGuess> FittedGuesses(const TGameEngine& e, std::span<const TGuessRow> rows) {
     std::vector<TFittedGuess> fitted;
     for (const TGuessRow& row : rows)
-        fitted.push_back({e.Table().Digits(row.CandidateIndex), row.Bulls == 0 && row.Cows == 0});
+        fitted.push_back({e.Table().Digits(row.CandidateIndex), row.Bulls, row.Cows});
     return fitted;
 }
 
@@ -160,6 +161,100 @@ TEST(ExactRows, FollowTheRulesThatLeftTheEligibleEntries) {
     e.ApplyPatternLength(5);
     EXPECT_FALSE(e.ExactRows().has_value());
 }
+
+// Flags set by hand to another set of the same size keep the record (its
+// count still holds) but not the proof: an entry that misses a row's score
+// sends the choice to the list's own symmetry test, and the choice is the
+// plain rule's. In each case the pattern set by hand is the plain rule's
+// choice, and no class leader under the row's maps: read off the row, the
+// choice would be another guess.
+TEST(ExactRows, AListOfTheRightSizeThatMissesARowGetsThePlainChoice) {
+    struct Swap {
+        const char* struck;
+        const char* added;
+    };
+    for (const Swap& swap : {Swap{"9623", "9329"}, Swap{"5723", "8728"}, Swap{"4129", "3489"}}) {
+        TEngineSetup setup(4, true, 3);
+        TGameEngine& e = setup.Engine;
+        SetLatestGuess(e, 2, "0123", 2, 0);
+        e.EliminateCandidates();
+        ASSERT_EQ(e.Candidates[static_cast<std::size_t>(IndexOf(e, swap.struck))].Eligible, 1);
+        ASSERT_EQ(e.Candidates[static_cast<std::size_t>(IndexOf(e, swap.added))].Eligible, 0);
+        e.Candidates[static_cast<std::size_t>(IndexOf(e, swap.struck))].Eligible = 0;
+        e.Candidates[static_cast<std::size_t>(IndexOf(e, swap.added))].Eligible = 1;
+        const auto rows = e.ExactRows();
+        ASSERT_TRUE(rows.has_value()) << swap.added;
+        const std::vector<std::int32_t> list = EligibleIndices(e);
+        const std::int32_t plain = MinimaxChoice(e.Table(), list);
+        ASSERT_EQ(plain, IndexOf(e, swap.added));
+        for (const std::int32_t threads : {1, 3}) {
+            EXPECT_EQ(FastMinimaxChoice(e.Table(), list, *rows, threads), plain)
+                << swap.added << ", " << threads << " threads";
+        }
+    }
+}
+
+// The check of every entry against a row's score on both vector units:
+// lists of every length from 3 to 6 that fit a row, or fit it but for one
+// entry anywhere in the list (the last block's included), for scores from
+// 0 and 0 to one short of the guess, with repeated digits in the guess and
+// in the entries; and scores no pattern gets.
+class FittedRowCheckOnEachUnit : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { UsePortableVectorUnit(GetParam()); }
+    void TearDown() override { UsePortableVectorUnit(false); }
+};
+
+TEST_P(FittedRowCheckOnEachUnit, EveryEntryFitsExactlyWhenEachScoresTheRow) {
+    std::mt19937 random(31);
+    for (std::int32_t length = 3; length <= 6; ++length) {
+        TEngineSetup setup(length, true, 3);
+        TGameEngine& e = setup.Engine;
+        std::uniform_int_distribution<std::int32_t> pick(0, e.TableSize - 1);
+        for (int round = 0; round < 6; ++round) {
+            const TPattern guess = e.Candidates[static_cast<std::size_t>(pick(random))].Digits;
+            const TPattern secret = e.Candidates[static_cast<std::size_t>(pick(random))].Digits;
+            const TScore score = ReferenceScore(guess, secret, length);
+            if (score.Bulls == length) continue;
+            std::vector<std::int32_t> fitting, missing;
+            for (std::int32_t i = 0; i < e.TableSize; ++i) {
+                const TScore got = ReferenceScore(guess, e.Table().Digits(i), length);
+                (got == score ? fitting : missing).push_back(i);
+            }
+            // Short lists end within their first block, long ones past it.
+            for (const std::size_t size : {std::size_t{5}, std::size_t{40}, std::size_t{300}}) {
+                if (fitting.size() < size || missing.empty()) continue;
+                std::vector<std::int32_t> list = fitting;
+                std::shuffle(list.begin(), list.end(), random);
+                list.resize(size);
+                std::sort(list.begin(), list.end());
+                const TFittedGuess fit{guess, score.Bulls, score.Cows};
+                EXPECT_TRUE(EveryEntryFits(TListPatterns(e.Table(), list), fit))
+                    << length << " " << size;
+                for (const TFittedGuess& wrong :
+                     {TFittedGuess{guess, score.Bulls + 1, score.Cows},
+                      TFittedGuess{guess, score.Bulls, score.Cows + 1},
+                      TFittedGuess{guess, length, 0}, TFittedGuess{guess, -1, score.Cows}}) {
+                    EXPECT_FALSE(EveryEntryFits(TListPatterns(e.Table(), list), wrong))
+                        << length << " " << size;
+                }
+                // One entry that misses the score, at the list's start, its
+                // end or anywhere between.
+                for (const std::size_t at : {std::size_t{0}, size - 1, size / 2}) {
+                    std::vector<std::int32_t> spoilt = list;
+                    std::uniform_int_distribution<std::size_t> other(0, missing.size() - 1);
+                    spoilt[at] = missing[other(random)];
+                    std::sort(spoilt.begin(), spoilt.end());
+                    if (std::adjacent_find(spoilt.begin(), spoilt.end()) != spoilt.end()) continue;
+                    EXPECT_FALSE(EveryEntryFits(TListPatterns(e.Table(), spoilt), fit))
+                        << length << " " << size << " " << at;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PortableAndBest, FittedRowCheckOnEachUnit, ::testing::Bool());
 
 // The one pass over a list reads each entry's digits in one load (the
 // table's last entry within its bounds) and lays out only lists in table

@@ -230,7 +230,7 @@ std::int32_t FastMinimaxChoice(TTableView table, std::span<const std::int32_t> e
         if (row.CandidateIndex < 0 ||
             static_cast<std::size_t>(row.CandidateIndex) >= table.Entries.size())
             return ScanChoice(TWorkerPool::Shared(), table, eligible, threads, true);
-        guesses.push_back({table.Digits(row.CandidateIndex), row.Bulls == 0 && row.Cows == 0});
+        guesses.push_back({table.Digits(row.CandidateIndex), row.Bulls, row.Cows});
     }
     return ScanChoice(TWorkerPool::Shared(), table, eligible, threads, true, &guesses);
 }

@@ -26,12 +26,15 @@ class TWorkerPool;
 std::int32_t FastMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
                                std::int32_t threads);
 
-// The same choice where `eligible` is known to be exactly the entries of a
-// table holding every pattern of its length (or every one of distinct
-// digits) that score each row's score against the row's guess, less the
-// rows' own guesses, as the exact rule leaves them: the list's symmetry is
-// then read off the rows' guesses instead of being tested on the list. A
-// list that is not that set may get another guess than the rule's.
+// The same choice where `eligible` holds as many entries as a table holding
+// every pattern of its length (or every one of distinct digits) has
+// patterns that score each row's score against the row's guess, less the
+// rows' own guesses (the count the exact rule leaves): the list's symmetry
+// is then read off the rows' guesses instead of being tested on the list.
+// Every entry is checked to score each row's score, which with that count
+// makes the list exactly that set; a list with an entry that does not gets
+// its symmetry tested on the list itself. A list of fitting entries that
+// are fewer than the set may get another guess than the rule's.
 std::int32_t FastMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
                                std::span<const TGuessRow> fitted, std::int32_t threads);
 

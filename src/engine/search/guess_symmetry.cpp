@@ -318,6 +318,8 @@ void AddJointExchanges(const TListPatterns& set, const TListSymmetry& symmetry,
 
 #define ZEMBRA_VECTOR_KERNEL "search/leader_marks_code.inc"
 #include "simd/each_vector_unit.inc"
+#define ZEMBRA_VECTOR_KERNEL "search/fitted_rows_code.inc"
+#include "simd/each_vector_unit.inc"
 
 // The symmetry search with `mapsOntoItself` as its test of a map.
 template <typename MapTest>
@@ -349,7 +351,7 @@ std::optional<TListSymmetry> FindSymmetryBy(const TListPatterns& set,
 bool KeepsEveryScore(const TPatternMap& map, std::span<const TFittedGuess> fitted, int length) {
     for (const TFittedGuess& fit : fitted) {
         const TPattern& guess = fit.Guess;
-        if (fit.NoneInCommon) {
+        if (fit.NoneInCommon()) {
             std::array<bool, DigitValues> held{};
             for (int i = 0; i < length; ++i) held[guess[static_cast<std::size_t>(i)]] = true;
             for (int i = 0; i < length; ++i) {
@@ -372,13 +374,30 @@ std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set) {
     return FindSymmetryBy(set, [&](const TPatternMap& map) { return set.MapsOntoItself(map); });
 }
 
+bool EveryEntryFits(const TListPatterns& set, const TFittedGuess& fit) {
+    const int length = set.Length();
+    // A score no pattern gets, or the guess's own, which the list may not
+    // hold: no entry fits.
+    if (fit.Bulls < 0 || fit.Cows < 0 || fit.Bulls >= length || fit.Bulls + fit.Cows > length)
+        return set.Size() == 0;
+    return ZEMBRA_VECTOR_CALL(AllScore, set, TGuessPlan(fit.Guess, length),
+                              static_cast<std::uint8_t>(fit.Bulls),
+                              static_cast<std::uint8_t>(fit.Bulls + fit.Cows));
+}
+
 std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set,
                                               std::span<const TFittedGuess> fitted) {
+    if (set.Size() < SmallestExaminedList || !set.InTableOrder()) return std::nullopt;
     // A guess holding a digit outside 0 to 9 is no guess of the table's.
     for (const TFittedGuess& fit : fitted) {
         for (int i = 0; i < set.Length(); ++i) {
             if (fit.Guess[static_cast<std::size_t>(i)] >= DigitValues) return std::nullopt;
         }
+    }
+    // An entry that misses a guess's score shows the list is not the set
+    // the guesses leave: its symmetry is then the list's own.
+    for (const TFittedGuess& fit : fitted) {
+        if (!EveryEntryFits(set, fit)) return FindListSymmetry(set);
     }
     return FindSymmetryBy(
         set, [&](const TPatternMap& map) { return KeepsEveryScore(map, fitted, set.Length()); });

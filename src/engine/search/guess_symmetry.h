@@ -45,22 +45,33 @@ std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& patterns);
 // A scored guess that a list fits exactly, as the symmetry reads it.
 struct TFittedGuess {
     TPattern Guess{};
+    std::int32_t Bulls = 0;
+    std::int32_t Cows = 0;
     // Scored 0 bulls and 0 cows: the list holds none of the guess's digits,
     // wherever they stand.
-    bool NoneInCommon = false;
+    bool NoneInCommon() const { return Bulls == 0 && Cows == 0; }
 };
 
-// The same symmetry read off the guesses that the list is known to fit: the
-// list must be exactly the entries of a table holding every pattern of its
-// length (or every one of distinct digits) whose score against each of
-// `fitted` is that guess's score, less the guesses themselves. A map that
-// takes every guess onto itself keeps every score against it, and so takes
-// that list onto itself; for a guess scored 0 and 0 it is enough that the
-// map relabels the guess's digits among themselves. Each map is tested on
-// the few guesses, not on the list; maps that the list admits but the
-// guesses do not are not found.
+// The same symmetry read off the guesses that the list fits: a list of
+// entries of a table holding every pattern of its length (or every one of
+// distinct digits), exactly as many as the table holds patterns whose score
+// against each of `fitted` is that guess's score, less the guesses
+// themselves. A map that takes every guess onto itself keeps every score
+// against it, and so takes that set onto itself; for a guess scored 0 and 0
+// it is enough that the map relabels the guess's digits among themselves.
+// Each map is tested on the few guesses, not on the list; maps that the
+// list admits but the guesses do not are not found. The count is the
+// caller's to know; that every listed entry gets each guess's score (and so
+// is none of the guesses) is checked here by a pass over the list per
+// guess, which with the count proves the list is that set. A list that
+// fails it gets the symmetry tested on the list itself.
 std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& patterns,
                                               std::span<const TFittedGuess> fitted);
+
+// Whether every entry of the list scores `fit.Bulls` bulls and `fit.Cows`
+// cows against `fit.Guess` by the exact rule (every entry of an empty list
+// does). The guess holds digits 0 to 9.
+bool EveryEntryFits(const TListPatterns& patterns, const TFittedGuess& fit);
 
 // The list positions of the guesses to score: the first of each class in
 // list order, in increasing order. The first guess of the list with the
