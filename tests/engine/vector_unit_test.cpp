@@ -197,6 +197,47 @@ TEST_P(VectorUnit, ScoreReviewGivesThePlainFits) {
         EXPECT_EQ(review.FitsWithout[k], fitsWithout(k)) << "row " << k + 1;
 }
 
+// The list positions of the first patterns of their classes, by their
+// definition: no map of the symmetry, followed by the relabelling of the
+// digits within their classes that comes first in table order (in slot
+// order, each digit met for the first time becomes the smallest unused digit
+// of its class), takes the pattern before itself.
+std::vector<std::uint32_t> PlainLeaders(const std::vector<TPattern>& list, int length,
+                                        const TListSymmetry& symmetry) {
+    std::vector<std::uint32_t> leaders;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const TPattern& pattern = list[k];
+        bool first = true;
+        for (const TPatternMap& map : symmetry.Maps) {
+            std::array<int, 10> label;
+            label.fill(-1);
+            std::array<int, 10> used{};
+            TPattern image{};
+            for (int i = 0; i < length; ++i) {
+                const int digit = map.DigitMap[pattern[map.SlotOrder[static_cast<std::size_t>(i)]]];
+                if (label[static_cast<std::size_t>(digit)] < 0) {
+                    const int leader = symmetry.DigitClass[static_cast<std::size_t>(digit)];
+                    int member = -1;
+                    for (int d = 0, seen = 0; d < 10 && member < 0; ++d) {
+                        if (symmetry.DigitClass[static_cast<std::size_t>(d)] == leader &&
+                            seen++ == used[static_cast<std::size_t>(leader)])
+                            member = d;
+                    }
+                    ++used[static_cast<std::size_t>(leader)];
+                    label[static_cast<std::size_t>(digit)] = member;
+                }
+                image[static_cast<std::size_t>(i)] =
+                    static_cast<std::uint8_t>(label[static_cast<std::size_t>(digit)]);
+            }
+            if (std::lexicographical_compare(image.begin(), image.begin() + length, pattern.begin(),
+                                             pattern.begin() + length))
+                first = false;
+        }
+        if (first) leaders.push_back(static_cast<std::uint32_t>(k));
+    }
+    return leaders;
+}
+
 // The symmetry search's map test and the choice of leaders, on lists that a
 // scored guess leaves (symmetric, with a partial last block): each build's
 // map test against a plain lookup of every image, and the same leaders from
@@ -267,13 +308,59 @@ TEST_P(VectorUnit, SymmetryPassesGiveThePlainAnswers) {
             }
             EXPECT_EQ(patterns.MapsOntoItself(map), plain) << list.size() << " candidates";
         }
-        if (!symmetry) continue;
-        const std::vector<std::uint32_t> leaders = ClassLeaders(patterns, *symmetry);
-        UsePortableVectorUnit(!GetParam().portable);
-        EXPECT_EQ(ClassLeaders(patterns, *symmetry), leaders) << list.size() << " candidates";
-        UsePortableVectorUnit(GetParam().portable);
+        // The leaders of the list's own symmetry and of the one read off the
+        // rows (a larger group, where the joint exchanges are many) against
+        // their definition.
+        std::vector<TPattern> patternsInOrder;
+        for (const std::int32_t i : list)
+            patternsInOrder.push_back(e.Candidates[static_cast<std::size_t>(i)].Digits);
+        std::vector<TFittedGuess> fitted;
+        const auto rows = e.ExactRows();
+        if (rows) {
+            for (const TGuessRow& row : *rows)
+                fitted.push_back({e.Table().Digits(row.CandidateIndex), row.Bulls, row.Cows});
+        }
+        for (const auto& found :
+             {symmetry, rows ? FindListSymmetry(patterns, fitted) : std::nullopt}) {
+            if (!found) continue;
+            const std::vector<std::uint32_t> leaders = ClassLeaders(patterns, *found);
+            EXPECT_EQ(leaders, PlainLeaders(patternsInOrder, e.PatternLength, *found))
+                << list.size() << " candidates, " << found->Maps.size() << " maps";
+            UsePortableVectorUnit(!GetParam().portable);
+            EXPECT_EQ(ClassLeaders(patterns, *found), leaders) << list.size() << " candidates";
+            UsePortableVectorUnit(GetParam().portable);
+        }
     }
     EXPECT_GT(tested, 0);
+}
+
+// The leaders of the groups that one row of distinct digits gives (every
+// joint rearrangement of the row's slots with its digits, up to 720 maps),
+// which strike out most entries only after several maps, so that the
+// entries left are laid out anew: against their definition.
+TEST_P(VectorUnit, LeadersOfTheRowsGroupsGiveThePlainAnswers) {
+    TGameEngine& e = Engine();
+    const std::int32_t length = e.PatternLength;
+    const std::string guess = std::string("012345").substr(0, static_cast<std::size_t>(length));
+    for (const std::array<std::int32_t, 2> score :
+         {std::array<std::int32_t, 2>{0, 2}, {1, 1}, {0, length - 1}, {0, length}}) {
+        e.BuildCandidates(e.TableSize);
+        SetLatestGuess(e, 2, guess, score[0], score[1]);
+        e.EliminateCandidates();
+        const std::vector<std::int32_t> list = EligibleIndices(e);
+        // Few enough for the plain leaders in the sanitizer builds.
+        if (list.size() < 3 || list.size() > 12000) continue;
+        const TListPatterns patterns(e.Table(), list);
+        const std::vector<TFittedGuess> fitted = {
+            {e.Table().Digits(IndexOf(e, guess)), score[0], score[1]}};
+        const auto symmetry = FindListSymmetry(patterns, fitted);
+        ASSERT_TRUE(symmetry.has_value()) << guess << " " << score[0] << " " << score[1];
+        std::vector<TPattern> inOrder;
+        for (const std::int32_t i : list)
+            inOrder.push_back(e.Candidates[static_cast<std::size_t>(i)].Digits);
+        EXPECT_EQ(ClassLeaders(patterns, *symmetry), PlainLeaders(inOrder, length, *symmetry))
+            << list.size() << " candidates, " << symmetry->Maps.size() << " maps";
+    }
 }
 
 // The elimination's pass over runs of the table that start anywhere and end
