@@ -284,8 +284,9 @@ private:
 // The joint exchanges of two slots of different classes with two digits of
 // different classes that map the list onto itself, added to the group. An
 // exchange the group already holds adds nothing and is not tested; once the
-// group is too large to be applied, the search stops.
-template <typename MapTest>
+// group is too large to be applied, the search stops. A test cheaper than
+// the group's lookup (`cheapTest`, a test on a few guesses) is made first.
+template <bool CheapTest, typename MapTest>
 void AddJointExchanges(const TListPatterns& set, const TListSymmetry& symmetry,
                        TGeneratedGroup& group, const MapTest& mapsOntoItself) {
     const int length = set.Length();
@@ -305,9 +306,13 @@ void AddJointExchanges(const TListPatterns& set, const TListSymmetry& symmetry,
                               joint.SlotOrder[static_cast<std::size_t>(j)]);
                     std::swap(joint.DigitMap[static_cast<std::size_t>(a)],
                               joint.DigitMap[static_cast<std::size_t>(b)]);
-                    if (!group.Holds(joint) && KeepsSlotCounts(joint, set.InSlot(), length) &&
-                        mapsOntoItself(joint))
-                        group.Add(joint);
+                    const bool joins = CheapTest
+                                           ? mapsOntoItself(joint) && !group.Holds(joint) &&
+                                                 KeepsSlotCounts(joint, set.InSlot(), length)
+                                           : !group.Holds(joint) &&
+                                                 KeepsSlotCounts(joint, set.InSlot(), length) &&
+                                                 mapsOntoItself(joint);
+                    if (joins) group.Add(joint);
                 }
             }
         }
@@ -411,8 +416,9 @@ struct TClassTables {
 #define ZEMBRA_VECTOR_KERNEL "search/fitted_rows_code.inc"
 #include "simd/each_vector_unit.inc"
 
-// The symmetry search with `mapsOntoItself` as its test of a map.
-template <typename MapTest>
+// The symmetry search with `mapsOntoItself` as its test of a map, cheap or
+// a pass over the list.
+template <bool CheapTest, typename MapTest>
 std::optional<TListSymmetry> FindSymmetryBy(const TListPatterns& set,
                                             const MapTest& mapsOntoItself) {
     if (set.Size() < SmallestExaminedList || !set.InTableOrder()) return std::nullopt;
@@ -430,7 +436,7 @@ std::optional<TListSymmetry> FindSymmetryBy(const TListPatterns& set,
     // identity alone.
     TGeneratedGroup group(slotExchanges,
                           std::clamp<std::size_t>(set.Size() / PairsPerMap, 1, MostMaps));
-    AddJointExchanges(set, symmetry, group, mapsOntoItself);
+    AddJointExchanges<CheapTest>(set, symmetry, group, mapsOntoItself);
     symmetry.Maps = group.TooLarge() ? std::vector<TPatternMap>{IdentityMap()} : group.Maps();
     if (!digitClasses && symmetry.Maps.size() == 1) return std::nullopt;
     return symmetry;
@@ -461,7 +467,8 @@ bool KeepsEveryScore(const TPatternMap& map, std::span<const TFittedGuess> fitte
 }  // namespace
 
 std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set) {
-    return FindSymmetryBy(set, [&](const TPatternMap& map) { return set.MapsOntoItself(map); });
+    return FindSymmetryBy<false>(set,
+                                 [&](const TPatternMap& map) { return set.MapsOntoItself(map); });
 }
 
 bool EveryEntryFits(const TListPatterns& set, const TFittedGuess& fit) {
@@ -489,7 +496,7 @@ std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set,
     for (const TFittedGuess& fit : fitted) {
         if (!EveryEntryFits(set, fit)) return FindListSymmetry(set);
     }
-    return FindSymmetryBy(
+    return FindSymmetryBy<true>(
         set, [&](const TPatternMap& map) { return KeepsEveryScore(map, fitted, set.Length()); });
 }
 
