@@ -524,7 +524,7 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& set, const TListSym
     std::vector<std::uint32_t> marks(set.Padded() / LaneCount, 0xFFFFFFFFu);
     if (classes > 0)
         ZEMBRA_VECTOR_CALL(MarkFirstOfDigitClasses, set, ranks.data(), classes, marks.data());
-    // The other maps struck out the entries that are not first, one vector
+    // The other maps strike out the entries that are not first, one vector
     // pass per map over the entries left, which are laid out anew once at
     // most half of them are left.
     TLeaderEntries entries(set, marks);
