@@ -524,6 +524,19 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& set, const TListSym
     std::vector<std::uint32_t> marks(set.Padded() / LaneCount, 0xFFFFFFFFu);
     if (classes > 0)
         ZEMBRA_VECTOR_CALL(MarkFirstOfDigitClasses, set, ranks.data(), classes, marks.data());
+    std::vector<std::uint32_t> leaders;
+    if (symmetry.Maps.size() == 1) {
+        for (std::size_t block = 0; block < marks.size(); ++block) {
+            for (std::uint32_t bits = marks[block]; bits != 0; bits &= bits - 1) {
+                const std::size_t at =
+                    block * LaneCount + static_cast<std::size_t>(std::countr_zero(bits));
+                if (at >= set.Size()) break;
+                leaders.push_back(static_cast<std::uint32_t>(set.ListIndex(at)));
+            }
+        }
+        std::sort(leaders.begin(), leaders.end());
+        return leaders;
+    }
     // The other maps strike out the entries that are not first, one vector
     // pass per map over the entries left, which are laid out anew once at
     // most half of them are left.
@@ -537,7 +550,6 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& set, const TListSym
             left += static_cast<std::size_t>(std::popcount(bits));
         if (alive.size() > 1 && 2 * left <= entries.Size()) entries.Keep(alive);
     }
-    std::vector<std::uint32_t> leaders;
     for (std::size_t block = 0; block < alive.size(); ++block) {
         for (std::uint32_t bits = alive[block]; bits != 0; bits &= bits - 1) {
             const std::size_t k =
