@@ -272,8 +272,10 @@ TEST_P(MisscoredGames, ListMatchesTheBruteForce) {
         EXPECT_EQ(listed[k].Distance, expected[k].Distance) << "correction " << k;
     }
     const std::size_t changed = listed.front().Changes.size();
-    EXPECT_EQ(changed, c.PairsOnly ? 2u : changed);
-    // The true score of a wrong row is among the corrections.
+    if (c.PairsOnly) {
+        EXPECT_EQ(changed, 2u);
+    }
+    // Single corrections lead exactly when the review finds single suspects.
     const TScoreReview review = ReviewScores(setup.Engine.Candidates, c.Length, game.Rows);
     EXPECT_EQ(changed, review.Suspects.empty() ? 2u : 1u);
 }

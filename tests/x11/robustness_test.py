@@ -140,12 +140,17 @@ def paste_into_log(s, clipboard):
     paste_into_memo(s, clipboard, MEMO3, "status log")
 
 
-def paste_into_secret_and_guess(s, clipboard):
-    # Both: the secret-pattern dialog opens with its box focused.
+def open_both_secret_dialog(s):
+    """Chooses Both from the Hider options, whose secret-pattern dialog then
+    opens with its box focused, and waits for that dialog to be active."""
     s.click(HIDER_ITEM)
     s.key("Down", "Down", "Tab", "Tab", "space")
     poll(lambda: window_named(s, "^Secret Pattern$") is not None, "the secret dialog", 30)
     s.xdotool("windowactivate", "--sync", window_named(s, "^Secret Pattern$"))
+
+
+def paste_into_secret_and_guess(s, clipboard):
+    open_both_secret_dialog(s)
     clipboard.hold(LONG_LINE)
     paste_and_measure(s, "secret-pattern box")
     takes_keys(s, clipboard, "secret-pattern box")
@@ -239,10 +244,7 @@ def scenario_memory(s):
     poll(lambda: plain_box(s) is None, "the message to close", 30)
     s.xdotool("windowactivate", "--sync", s.window)
     # Both, secret 1234, guessed at once: refused unless 4 digits stayed chosen.
-    s.click(HIDER_ITEM)
-    s.key("Down", "Down", "Tab", "Tab", "space")
-    poll(lambda: window_named(s, "^Secret Pattern$") is not None, "the secret dialog", 30)
-    s.xdotool("windowactivate", "--sync", window_named(s, "^Secret Pattern$"))
+    open_both_secret_dialog(s)
     s.key("ctrl+a")
     s.type("1234")
     s.key("Return")
@@ -348,10 +350,7 @@ def scenario_screen_reader(s):
     its number (in its name)."""
     start_accessibility_bus(s)
     s.start_game()
-    s.click(HIDER_ITEM)
-    s.key("Down", "Down", "Tab", "Tab", "space")
-    poll(lambda: window_named(s, "^Secret Pattern$") is not None, "the secret dialog", 30)
-    s.xdotool("windowactivate", "--sync", window_named(s, "^Secret Pattern$"))
+    open_both_secret_dialog(s)
     s.key("ctrl+a")
     s.type("1234")
     s.key("Return")
