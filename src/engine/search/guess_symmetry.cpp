@@ -319,6 +319,34 @@ void AddJointExchanges(const TListPatterns& set, const TListSymmetry& symmetry,
     }
 }
 
+// List indices gathered in any order and given back in increasing order:
+// one bit per index of the list, so that the leaders found in the planes'
+// spread order need no sort.
+class TListIndexSet {
+public:
+    explicit TListIndexSet(std::size_t size) : words_((size + 63) / 64, 0) {}
+
+    void Add(std::size_t index) {
+        words_[index / 64] |= std::uint64_t{1} << (index % 64);
+        ++count_;
+    }
+
+    std::vector<std::uint32_t> InOrder() const {
+        std::vector<std::uint32_t> indices;
+        indices.reserve(count_);
+        for (std::size_t word = 0; word < words_.size(); ++word) {
+            for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1)
+                indices.push_back(static_cast<std::uint32_t>(
+                    word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+        }
+        return indices;
+    }
+
+private:
+    std::vector<std::uint64_t> words_;
+    std::size_t count_ = 0;
+};
+
 // The entries still in question as leaders, in planes as the list lays
 // them out (one byte plane per slot, padded to whole blocks with a digit
 // that equals none), each with its position in the list's planes.
@@ -524,18 +552,17 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& set, const TListSym
     std::vector<std::uint32_t> marks(set.Padded() / LaneCount, 0xFFFFFFFFu);
     if (classes > 0)
         ZEMBRA_VECTOR_CALL(MarkFirstOfDigitClasses, set, ranks.data(), classes, marks.data());
-    std::vector<std::uint32_t> leaders;
     if (symmetry.Maps.size() == 1) {
+        TListIndexSet leaders(set.Size());
         for (std::size_t block = 0; block < marks.size(); ++block) {
             for (std::uint32_t bits = marks[block]; bits != 0; bits &= bits - 1) {
                 const std::size_t at =
                     block * LaneCount + static_cast<std::size_t>(std::countr_zero(bits));
                 if (at >= set.Size()) break;
-                leaders.push_back(static_cast<std::uint32_t>(set.ListIndex(at)));
+                leaders.Add(set.ListIndex(at));
             }
         }
-        std::sort(leaders.begin(), leaders.end());
-        return leaders;
+        return leaders.InOrder();
     }
     // The other maps strike out the entries that are not first, one vector
     // pass per map over the entries left, which are laid out anew once at
@@ -550,15 +577,15 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& set, const TListSym
             left += static_cast<std::size_t>(std::popcount(bits));
         if (alive.size() > 1 && 2 * left <= entries.Size()) entries.Keep(alive);
     }
+    TListIndexSet leaders(set.Size());
     for (std::size_t block = 0; block < alive.size(); ++block) {
         for (std::uint32_t bits = alive[block]; bits != 0; bits &= bits - 1) {
             const std::size_t k =
                 block * LaneCount + static_cast<std::size_t>(std::countr_zero(bits));
-            leaders.push_back(static_cast<std::uint32_t>(set.ListIndex(entries.Position(k))));
+            leaders.Add(set.ListIndex(entries.Position(k)));
         }
     }
-    std::sort(leaders.begin(), leaders.end());
-    return leaders;
+    return leaders.InOrder();
 }
 
 std::vector<std::uint32_t> ClassLeaders(TTableView table, std::span<const std::int32_t> eligible,
