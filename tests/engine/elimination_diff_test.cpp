@@ -11,7 +11,7 @@
 
 #include "fake_host.h"
 #include "game/score_code.h"
-#include "simd/vector_lanes.h"
+#include "portable_vectors.h"
 
 namespace zembra::test {
 namespace {
@@ -122,9 +122,8 @@ TEST_P(EliminationDiff, TrueScoresLeaveTheSameCandidates) { PlayTrueScores(); }
 // The same on the portable vector unit, which a processor with AVX2 would
 // otherwise never run.
 TEST_P(EliminationDiff, TrueScoresLeaveTheSameCandidatesOnThePortableUnit) {
-    UsePortableVectorUnit(true);
+    const TPortableVectors portable(true);
     PlayTrueScores();
-    UsePortableVectorUnit(false);
 }
 
 void EliminationDiff::PlayTrueScores() {
@@ -150,9 +149,8 @@ void EliminationDiff::PlayTrueScores() {
 TEST_P(EliminationDiff, MixedFlagsLeaveTheSameCandidates) { PassMixedFlags(); }
 
 TEST_P(EliminationDiff, MixedFlagsLeaveTheSameCandidatesOnThePortableUnit) {
-    UsePortableVectorUnit(true);
+    const TPortableVectors portable(true);
     PassMixedFlags();
-    UsePortableVectorUnit(false);
 }
 
 void EliminationDiff::PassMixedFlags() {

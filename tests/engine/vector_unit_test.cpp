@@ -14,6 +14,7 @@
 
 #include "fake_host.h"
 #include "game/elimination_pass.h"
+#include "portable_vectors.h"
 #include "reviews/score_review.h"
 #include "search/block_scorer.h"
 #include "search/candidate_planes.h"
@@ -24,15 +25,6 @@
 
 namespace zembra::test {
 namespace {
-
-// Runs the kernels on one build for its lifetime, then on the best again.
-class TPortableVectors {
-public:
-    explicit TPortableVectors(bool portable) { UsePortableVectorUnit(portable); }
-    ~TPortableVectors() { UsePortableVectorUnit(false); }
-    TPortableVectors(const TPortableVectors&) = delete;
-    TPortableVectors& operator=(const TPortableVectors&) = delete;
-};
 
 struct TUnitCase {
     std::int32_t length;
