@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include "game/pattern_length.h"
@@ -319,6 +320,21 @@ void AddJointExchanges(const TListPatterns& set, const TListSymmetry& symmetry,
     }
 }
 
+// Calls visit(k) for each entry k below `size` whose bit is set in `marks`
+// (one word per block of LaneCount entries, bit j for entry j of the
+// block), in increasing order.
+template <typename Visit>
+void ForEachMarked(std::span<const std::uint32_t> marks, std::size_t size, const Visit& visit) {
+    for (std::size_t block = 0; block < marks.size(); ++block) {
+        for (std::uint32_t bits = marks[block]; bits != 0; bits &= bits - 1) {
+            const std::size_t k =
+                block * LaneCount + static_cast<std::size_t>(std::countr_zero(bits));
+            if (k >= size) return;
+            visit(k);
+        }
+    }
+}
+
 // List indices gathered in any order and given back in increasing order:
 // one bit per index of the list, so that the leaders found in the planes'
 // spread order need no sort.
@@ -355,14 +371,9 @@ public:
     // The entries of `set` whose bit is set in `marks` (one word per block).
     TLeaderEntries(const TListPatterns& set, std::span<const std::uint32_t> marks)
         : length_(set.Length()) {
-        for (std::size_t block = 0; block < marks.size(); ++block) {
-            for (std::uint32_t bits = marks[block]; bits != 0; bits &= bits - 1) {
-                const std::size_t at =
-                    block * LaneCount + static_cast<std::size_t>(std::countr_zero(bits));
-                if (at >= set.Size()) break;
-                positions_.push_back(static_cast<std::uint32_t>(at));
-            }
-        }
+        ForEachMarked(marks, set.Size(), [&](std::size_t at) {
+            positions_.push_back(static_cast<std::uint32_t>(at));
+        });
         LayOut([&](int slot, std::size_t k) { return set.Slot(slot)[positions_[k]]; });
     }
 
@@ -378,11 +389,7 @@ public:
     // bit of the entries kept.
     void Keep(std::vector<std::uint32_t>& alive) {
         std::vector<std::size_t> kept;
-        for (std::size_t block = 0; block < alive.size(); ++block) {
-            for (std::uint32_t bits = alive[block]; bits != 0; bits &= bits - 1)
-                kept.push_back(block * LaneCount +
-                               static_cast<std::size_t>(std::countr_zero(bits)));
-        }
+        ForEachMarked(alive, Size(), [&](std::size_t k) { kept.push_back(k); });
         const std::vector<std::uint8_t> planes = std::move(planes_);
         const std::size_t padded = padded_;
         std::vector<std::uint32_t> positions(kept.size());
@@ -554,14 +561,7 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& set, const TListSym
         ZEMBRA_VECTOR_CALL(MarkFirstOfDigitClasses, set, ranks.data(), classes, marks.data());
     if (symmetry.Maps.size() == 1) {
         TListIndexSet leaders(set.Size());
-        for (std::size_t block = 0; block < marks.size(); ++block) {
-            for (std::uint32_t bits = marks[block]; bits != 0; bits &= bits - 1) {
-                const std::size_t at =
-                    block * LaneCount + static_cast<std::size_t>(std::countr_zero(bits));
-                if (at >= set.Size()) break;
-                leaders.Add(set.ListIndex(at));
-            }
-        }
+        ForEachMarked(marks, set.Size(), [&](std::size_t at) { leaders.Add(set.ListIndex(at)); });
         return leaders.InOrder();
     }
     // The other maps strike out the entries that are not first, one vector
@@ -578,13 +578,8 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& set, const TListSym
         if (alive.size() > 1 && 2 * left <= entries.Size()) entries.Keep(alive);
     }
     TListIndexSet leaders(set.Size());
-    for (std::size_t block = 0; block < alive.size(); ++block) {
-        for (std::uint32_t bits = alive[block]; bits != 0; bits &= bits - 1) {
-            const std::size_t k =
-                block * LaneCount + static_cast<std::size_t>(std::countr_zero(bits));
-            leaders.Add(set.ListIndex(entries.Position(k)));
-        }
-    }
+    ForEachMarked(alive, entries.Size(),
+                  [&](std::size_t k) { leaders.Add(set.ListIndex(entries.Position(k))); });
     return leaders.InOrder();
 }
 
