@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <span>
+#include <unordered_set>
 #include <utility>
 
 #include "game/pattern_length.h"
@@ -64,51 +65,6 @@ std::uint64_t KeyOf(const TPatternMap& map) {
     for (const std::uint8_t i : map.SlotOrder) key = key * 8 + i;
     return key;
 }
-
-// A set of map keys (KeyOf), open addressed: the group's maps are looked up
-// and added one composition at a time while the group is generated. No key
-// has all bits set (a digit takes four bits and is below 10).
-class TKeySet {
-public:
-    bool Holds(std::uint64_t key) const {
-        for (std::size_t at = Home(key);; at = (at + 1) & (slots_.size() - 1)) {
-            if (slots_[at] == key) return true;
-            if (slots_[at] == Empty) return false;
-        }
-    }
-    // Whether the key was new.
-    bool Insert(std::uint64_t key) {
-        if (2 * (count_ + 1) > slots_.size()) Grow();
-        for (std::size_t at = Home(key);; at = (at + 1) & (slots_.size() - 1)) {
-            if (slots_[at] == key) return false;
-            if (slots_[at] == Empty) {
-                slots_[at] = key;
-                ++count_;
-                return true;
-            }
-        }
-    }
-
-private:
-    static constexpr std::uint64_t Empty = ~std::uint64_t{0};
-
-    std::size_t Home(std::uint64_t key) const {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - bits_));
-    }
-    void Grow() {
-        const std::vector<std::uint64_t> old = std::move(slots_);
-        ++bits_;
-        slots_.assign(std::size_t{1} << bits_, Empty);
-        count_ = 0;
-        for (const std::uint64_t key : old) {
-            if (key != Empty) Insert(key);
-        }
-    }
-
-    int bits_ = 5;
-    std::vector<std::uint64_t> slots_ = std::vector<std::uint64_t>(std::size_t{1} << 5, Empty);
-    std::size_t count_ = 0;
-};
 
 // A rearrangement of the digits (item d becomes Permutation[d]) or of the
 // slots (slot i takes the digit of slot Permutation[i]); the slots use the
@@ -248,12 +204,12 @@ class TGeneratedGroup {
 public:
     TGeneratedGroup(const std::vector<TPatternMap>& generators, std::size_t limit)
         : maps_{IdentityMap()}, limit_(limit) {
-        keys_.Insert(KeyOf(maps_.front()));
+        keys_.insert(KeyOf(maps_.front()));
         for (const TPatternMap& generator : generators) Add(generator);
     }
 
     bool TooLarge() const { return maps_.empty(); }
-    bool Holds(const TPatternMap& map) const { return keys_.Holds(KeyOf(map)); }
+    bool Holds(const TPatternMap& map) const { return keys_.contains(KeyOf(map)); }
     void Add(const TPatternMap& generator) {
         if (TooLarge()) return;
         // The maps found so far are closed under the earlier generators.
@@ -263,7 +219,7 @@ public:
             const std::size_t first = k < closed ? generators_.size() - 1 : 0;
             for (std::size_t g = first; g < generators_.size(); ++g) {
                 const TPatternMap next = Compose(maps_[k], generators_[g]);
-                if (!keys_.Insert(KeyOf(next))) continue;
+                if (!keys_.insert(KeyOf(next)).second) continue;
                 if (maps_.size() == limit_) {
                     maps_.clear();
                     return;
@@ -279,7 +235,7 @@ private:
     std::vector<TPatternMap> generators_;
     std::vector<TPatternMap> maps_;
     std::size_t limit_;
-    TKeySet keys_;
+    std::unordered_set<std::uint64_t> keys_;
 };
 
 // The joint exchanges of two slots of different classes with two digits of
