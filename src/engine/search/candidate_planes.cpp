@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
-#include <utility>
 
 #include "game/pattern_length.h"
 #include "simd/vector_lanes.h"
@@ -45,22 +43,16 @@ TCandidatePlanes::TCandidatePlanes(std::int32_t length, std::size_t count)
     }
 }
 
-std::size_t TCandidatePlanes::Inverse() const { return SpreadOrderOf(count_).Inverse; }
-
 TCandidatePlanes::TCandidatePlanes(TTableView table, std::span<const std::int32_t> list)
     : TCandidatePlanes(table.Length, list.size()) {
     WithPatternLength(length_, [&](auto length) {
         LayOutDigits<decltype(length)::value>(
-            count_, Inverse(), padded_, planes_.data(), [&](std::size_t k, int slot) {
+            count_, SpreadOrderOf(count_).Inverse, padded_, planes_.data(),
+            [&](std::size_t k, int slot) {
                 return table.Digits(list[k])[static_cast<std::size_t>(slot)];
             });
     });
     ZEMBRA_VECTOR_CALL(CountDigits, length_, planes_.data(), padded_, 0, padded_);
-}
-
-TCandidatePlanes::TCandidatePlanes(const TListPatterns& patterns)
-    : TCandidatePlanes(patterns.Length(), patterns.Size()) {
-    for (std::size_t piece = 0; piece < Pieces(); ++piece) LayOutPiece(patterns, piece);
 }
 
 TCandidatePlanes::TCandidatePlanes(const TListPatterns& patterns, TInPieces)

@@ -27,14 +27,11 @@ class TCandidatePlanes {
 public:
     // The listed entries of `table`, by table index.
     TCandidatePlanes(TTableView table, std::span<const std::int32_t> list);
-    // The same from the list laid out for the symmetry search, which must be
-    // in table order (patterns.InTableOrder()).
-    explicit TCandidatePlanes(const TListPatterns& patterns);
-
-    // The planes of `patterns` with only the padding in place: every piece
-    // is then laid out by LayOutPiece, each once, by any threads at the same
-    // time (a piece is whole cache lines of every plane, apart from the
-    // others').
+    // The planes of the list laid out for the symmetry search, which must be
+    // in table order (patterns.InTableOrder()), with only the padding in
+    // place: every piece is then laid out by LayOutPiece, each once, by any
+    // threads at the same time (a piece is whole cache lines of every plane,
+    // apart from the others').
     struct TInPieces {};
     TCandidatePlanes(const TListPatterns& patterns, TInPieces);
     std::size_t Pieces() const { return (padded_ + PieceSize - 1) / PieceSize; }
@@ -61,9 +58,6 @@ private:
 
     // The planes of `count` entries, digit planes padded, nothing laid out.
     TCandidatePlanes(std::int32_t length, std::size_t count);
-    // Entry k stands at position k * step modulo the count, so position at
-    // holds entry at * Inverse() modulo the count.
-    std::size_t Inverse() const;
 
     std::int32_t length_;
     std::size_t count_;
