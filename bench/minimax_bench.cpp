@@ -20,6 +20,7 @@
 #include "search/fast_minimax.h"
 #include "search/guess_symmetry.h"
 #include "search/shared_best.h"
+#include "simd/vector_lanes.h"
 
 namespace zembra::bench {
 namespace {
@@ -335,8 +336,9 @@ BENCHMARK(BM_MinimaxSixDigits)
     ->ReportAggregatesOnly(true);
 
 // The block step alone: 64 guesses of a list, each scored against the whole
-// list without abandoning, by this step and by the earlier one. Reports the
-// score pairs per second on one thread.
+// list without abandoning, by this step (on the best vector unit, and on
+// AVX2) and by the earlier one. Reports the score pairs per second on one
+// thread.
 template <typename Step>
 double PairsPerSecond(const TGameEngine& engine, const std::vector<std::int32_t>& list,
                       Step&& step) {
@@ -367,12 +369,27 @@ void BM_BlockStep(benchmark::State& state) {
         PlayGuesses(engine, length, {{guess, 0, length == 3 ? 1 : 2}});
         list = EligibleIndices(engine);
     }
-    double pairs = 0;
-    for (auto _ : state) pairs = PairsPerSecond(engine, list, LargestCounterWithin);
+    // The best unit's build and the AVX2 one taken in turn, so that both
+    // see the same load of a shared machine.
+    const TVectorUnit unit = ActiveVectorUnit();
+    std::vector<double> best, avx2, xAvx2;
+    for (auto _ : state) {
+        best.push_back(PairsPerSecond(engine, list, LargestCounterWithin));
+        LimitVectorUnit(TVectorUnit::Avx2);
+        avx2.push_back(PairsPerSecond(engine, list, LargestCounterWithin));
+        LimitVectorUnit(TVectorUnit::Avx512);
+        xAvx2.push_back(best.back() / avx2.back());
+    }
+    const double pairs = Median(best);
     const double previousPairs =
         PairsPerSecond(engine, list, previous::PreviousLargestCounterWithin);
+    state.SetLabel(unit == TVectorUnit::Avx512 ? "AVX-512"
+                   : unit == TVectorUnit::Avx2 ? "AVX2"
+                                               : "portable");
     state.counters["candidates"] = static_cast<double>(list.size());
     state.counters["G_pairs_per_s"] = pairs * 1e-9;
+    state.counters["avx2_G_pairs_per_s"] = Median(avx2) * 1e-9;
+    state.counters["x_avx2"] = Median(xAvx2);
     state.counters["previous_G_pairs_per_s"] = previousPairs * 1e-9;
     state.counters["x_previous"] = pairs / previousPairs;
 }
@@ -380,7 +397,7 @@ BENCHMARK(BM_BlockStep)
     ->ArgName("length")
     ->DenseRange(3, 6)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(5);
 
 }  // namespace
 }  // namespace zembra::bench

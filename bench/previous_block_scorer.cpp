@@ -23,9 +23,13 @@ namespace zembra::bench::previous {
 
 namespace {
 
+// The block of the earlier step: 32 lanes, within the planes' blocks.
+constexpr std::size_t PreviousBlock = 32;
+static_assert(PlaneBlock % PreviousBlock == 0);
+
 // One byte per candidate of a block (a GCC and Clang vector type, which the
 // compiler maps onto the vector unit the function is built for).
-typedef std::uint8_t TLanes __attribute__((vector_size(PlaneBlock)));
+typedef std::uint8_t TLanes __attribute__((vector_size(PreviousBlock)));
 
 // Blocks scanned between two looks at the counters; below 256, so that a
 // byte lane never overflows within a chunk.
@@ -92,7 +96,7 @@ ZEMBRA_INLINE void Splat(TLanes& lanes, std::uint8_t value) { lanes = TLanes{} +
 
 ZEMBRA_INLINE std::int32_t LaneSum(const TLanes& lanes) {
     std::int32_t sum = 0;
-    for (std::size_t lane = 0; lane < PlaneBlock; ++lane) sum += lanes[lane];
+    for (std::size_t lane = 0; lane < PreviousBlock; ++lane) sum += lanes[lane];
     return sum;
 }
 
@@ -113,7 +117,7 @@ ZEMBRA_INLINE void ComputeKeys(const TCandidatePlanes& planes, const TGuessPlan&
         countPlanes[k] = planes.CountPlane(plan.Values[static_cast<std::size_t>(k)]) + first;
     }
     for (std::size_t b = 0; b < blocks; ++b) {
-        const std::size_t at = b * PlaneBlock;
+        const std::size_t at = b * PreviousBlock;
         TLanes bulls{};
         TLanes lanes;
         for (int i = 0; i < Length; ++i) {
@@ -154,12 +158,12 @@ ZEMBRA_INLINE std::int32_t Scan(const TCandidatePlanes& planes, const TPattern& 
     // Every padding entry scores 0 bulls and 0 common digits: counter 0.
     std::array<std::int32_t, CounterCount + 1> counters{};
     counters[0] = -planes.PaddingCount();
-    alignas(PlaneBlock) TLanes keys[ChunkBlocks];
-    const std::size_t totalBlocks = planes.Padded() / PlaneBlock;
+    alignas(PreviousBlock) TLanes keys[ChunkBlocks];
+    const std::size_t totalBlocks = planes.Padded() / PreviousBlock;
     std::int32_t largest = 0;
     for (std::size_t first = 0; first < totalBlocks; first += ChunkBlocks) {
         const std::size_t blocks = std::min(ChunkBlocks, totalBlocks - first);
-        ComputeKeys<Length>(planes, plan, first * PlaneBlock, blocks, keys);
+        ComputeKeys<Length>(planes, plan, first * PreviousBlock, blocks, keys);
         for (const auto& group : TKeyGroups<Length>::Groups)
             CountKeys(keys, blocks, group, counters.data());
         largest = *std::max_element(counters.begin(), counters.begin() + CounterCount);

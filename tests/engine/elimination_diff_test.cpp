@@ -11,7 +11,7 @@
 
 #include "fake_host.h"
 #include "game/score_code.h"
-#include "portable_vectors.h"
+#include "vector_unit_limit.h"
 
 namespace zembra::test {
 namespace {
@@ -122,7 +122,7 @@ TEST_P(EliminationDiff, TrueScoresLeaveTheSameCandidates) { PlayTrueScores(); }
 // The same on the portable vector unit, which a processor with AVX2 would
 // otherwise never run.
 TEST_P(EliminationDiff, TrueScoresLeaveTheSameCandidatesOnThePortableUnit) {
-    const TPortableVectors portable(true);
+    const TVectorUnitLimit portable(TVectorUnit::Portable);
     PlayTrueScores();
 }
 
@@ -149,7 +149,7 @@ void EliminationDiff::PlayTrueScores() {
 TEST_P(EliminationDiff, MixedFlagsLeaveTheSameCandidates) { PassMixedFlags(); }
 
 TEST_P(EliminationDiff, MixedFlagsLeaveTheSameCandidatesOnThePortableUnit) {
-    const TPortableVectors portable(true);
+    const TVectorUnitLimit portable(TVectorUnit::Portable);
     PassMixedFlags();
 }
 

@@ -14,12 +14,12 @@
 
 #include "fake_host.h"
 #include "game/score_change.h"
-#include "portable_vectors.h"
 #include "reference_score.h"
 #include "search/fast_minimax.h"
 #include "search/guess_symmetry.h"
 #include "search/list_patterns.h"
 #include "search/minimax.h"
+#include "vector_unit_limit.h"
 
 namespace zembra::test {
 namespace {
@@ -201,7 +201,7 @@ TEST(ExactRows, AListOfTheRightSizeThatMissesARowGetsThePlainChoice) {
 // in the entries; and scores no pattern gets.
 class FittedRowCheckOnEachUnit : public ::testing::TestWithParam<bool> {
 protected:
-    const TPortableVectors unit_{GetParam()};
+    const TVectorUnitLimit unit_{PortableOrBest(GetParam())};
 };
 
 TEST_P(FittedRowCheckOnEachUnit, EveryEntryFitsExactlyWhenEachScoresTheRow) {
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(PortableAndBest, FittedRowCheckOnEachUnit, ::testing::B
 // order, each pattern once, of digits 0 to 9.
 class ListPatternsOnEachUnit : public ::testing::TestWithParam<bool> {
 protected:
-    const TPortableVectors unit_{GetParam()};
+    const TVectorUnitLimit unit_{PortableOrBest(GetParam())};
 };
 
 TEST_P(ListPatternsOnEachUnit, LayOutOnlyListsInTableOrderOfDigitsBelowTen) {

@@ -1,7 +1,8 @@
-// Both builds of every vector kernel, the AVX2 one and the portable one, give
-// the plain rule's answers: the block step's largest counter, the score
-// review and the elimination's pass, on lists and runs of the table whose
-// sizes leave a partial last block.
+// Every build of every vector kernel, the portable one, the AVX2 one and
+// (where the processor has it) the AVX-512 one, gives the plain rule's
+// answers: the block step's largest counter, the score review and the
+// elimination's pass, on lists and runs of the table whose sizes leave a
+// partial last block.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 
 #include "fake_host.h"
 #include "game/elimination_pass.h"
-#include "portable_vectors.h"
 #include "reviews/score_review.h"
 #include "search/block_scorer.h"
 #include "search/candidate_planes.h"
@@ -22,6 +22,7 @@
 #include "search/list_patterns.h"
 #include "search/shared_best.h"
 #include "simd/vector_lanes.h"
+#include "vector_unit_limit.h"
 
 namespace zembra::test {
 namespace {
@@ -29,18 +30,31 @@ namespace {
 struct TUnitCase {
     std::int32_t length;
     bool repeats;
-    bool portable;
+    TVectorUnit unit;
 };
 
 std::string UnitCaseName(const ::testing::TestParamInfo<TUnitCase>& info) {
+    static constexpr const char* Units[] = {"Portable", "Avx2", "Avx512"};
     return "Length" + std::to_string(info.param.length) +
            (info.param.repeats ? "Repeats" : "Distinct") +
-           (info.param.portable ? "Portable" : "Best");
+           Units[static_cast<std::size_t>(info.param.unit)];
 }
 
 class VectorUnit : public ::testing::TestWithParam<TUnitCase> {
 protected:
-    VectorUnit() : setup_(GetParam().length, GetParam().repeats, 3), unit_(GetParam().portable) {}
+    VectorUnit() : setup_(GetParam().length, GetParam().repeats, 3), unit_(GetParam().unit) {}
+
+    // A unit the processor lacks runs a lesser build, which its own cases
+    // test.
+    void SetUp() override {
+        if (ActiveVectorUnit() != GetParam().unit) GTEST_SKIP() << "the processor lacks the unit";
+    }
+
+    // The build whose answers a case compares with its own.
+    TVectorUnit OtherUnit() const {
+        return GetParam().unit == TVectorUnit::Portable ? TVectorUnit::Avx512
+                                                        : TVectorUnit::Portable;
+    }
 
     TGameEngine& Engine() { return setup_.Engine; }
 
@@ -67,13 +81,10 @@ protected:
     }
 
     TEngineSetup setup_;
-    TPortableVectors unit_;
+    TVectorUnitLimit unit_;
 };
 
 TEST_P(VectorUnit, BlockStepGivesThePlainLargestCounter) {
-    if (GetParam().portable) {
-        EXPECT_EQ(ActiveVectorUnit(), TVectorUnit::Portable);
-    }
     // Sizes below a block, one past a block, and past a whole chunk of blocks.
     for (const std::size_t size : {std::size_t{7}, std::size_t{33}, std::size_t{4133}}) {
         const std::vector<std::int32_t> list = RandomList(size, static_cast<std::uint32_t>(size));
@@ -318,9 +329,9 @@ TEST_P(VectorUnit, SymmetryPassesGiveThePlainAnswers) {
             const std::vector<std::uint32_t> leaders = ClassLeaders(patterns, *found);
             EXPECT_EQ(leaders, PlainLeaders(patternsInOrder, e.PatternLength, *found))
                 << list.size() << " candidates, " << found->Maps.size() << " maps";
-            UsePortableVectorUnit(!GetParam().portable);
+            LimitVectorUnit(OtherUnit());
             EXPECT_EQ(ClassLeaders(patterns, *found), leaders) << list.size() << " candidates";
-            UsePortableVectorUnit(GetParam().portable);
+            LimitVectorUnit(GetParam().unit);
         }
     }
     EXPECT_GT(tested, 0);
@@ -427,10 +438,10 @@ TEST_P(VectorUnit, EliminationPassKeepsWhatThePlainScoreKeeps) {
 
 std::vector<TUnitCase> UnitCases() {
     std::vector<TUnitCase> cases;
-    for (const bool portable : {true, false}) {
+    for (const TVectorUnit unit : {TVectorUnit::Portable, TVectorUnit::Avx2, TVectorUnit::Avx512}) {
         for (std::int32_t length = 3; length <= 6; ++length) {
-            cases.push_back({length, false, portable});
-            if (length < 6) cases.push_back({length, true, portable});
+            cases.push_back({length, false, unit});
+            if (length < 6) cases.push_back({length, true, unit});
         }
     }
     return cases;

@@ -7,13 +7,17 @@
 
 #include "game/pattern_length.h"
 #include "simd/vector_lanes.h"
+#include "simd/wide_lanes.h"
 
 namespace zembra {
 
 namespace {
 
-// A block of the planes is one vector of lanes.
-static_assert(PlaneBlock == LaneCount);
+// The planes hold whole blocks of every build's lanes.
+static_assert(PlaneBlock % LaneCount == 0);
+#if defined(ZEMBRA_AVX2_BUILD)
+static_assert(PlaneBlock % WideLaneCount == 0);
+#endif
 
 // Blocks scanned between two looks at the counters; below 256, so that a
 // byte lane never overflows within a chunk.
@@ -113,13 +117,14 @@ struct TKeyTables {
 };
 
 #define ZEMBRA_VECTOR_KERNEL "search/block_step_code.inc"
+#define ZEMBRA_VECTOR_KERNEL_WIDE
 #include "simd/each_vector_unit.inc"
 
 }  // namespace
 
 std::int32_t LargestCounterWithin(const TCandidatePlanes& planes, const TPattern& guess,
                                   const TSharedBest& best, std::uint32_t position) {
-    return ZEMBRA_VECTOR_CALL(LargestCounterWithin, planes, guess, best, position);
+    return ZEMBRA_WIDE_VECTOR_CALL(LargestCounterWithin, planes, guess, best, position);
 }
 
 }  // namespace zembra

@@ -16,8 +16,9 @@
 
 namespace zembra {
 
-// Candidates scored together in one step; a multiple of every vector width.
-inline constexpr std::size_t PlaneBlock = 32;
+// The planes' entries come in whole blocks of this many, a multiple of every
+// vector width (the wide build's 64 lanes included).
+inline constexpr std::size_t PlaneBlock = 64;
 
 // The digit of a padding entry: it equals no digit, and its counts are all 0,
 // so a padding entry always scores 0 bulls and 0 common digits.

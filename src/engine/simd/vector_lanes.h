@@ -1,27 +1,32 @@
 #pragma once
 // The engine's vector layer: 32 byte lanes, one table entry each; the lane
 // operations its kernels share; the plan of a guess's digits; and the choice,
-// at each call, between the AVX2 build and the portable build of a kernel.
+// at each call, between the AVX2 build and the portable build of a kernel
+// (and, for a kernel that has one, the AVX-512 build of 64 lanes).
 //
 // How a kernel is built: its vector code stands in a file of its own, which
 // each_vector_unit.inc compiles twice into the kernel's source file, into
 // namespace `portable` (the x86-64 baseline, SSE2; any other processor's own
 // vector unit) and, on x86-64, into namespace `avx2` under the AVX2
-// instruction set. ZEMBRA_VECTOR_CALL then runs the build that
-// ActiveVectorUnit() names. This scheme, and not target_clones, because
+// instruction set; a kernel that asks for it is compiled a third time, into
+// namespace `avx512`, on the wide lanes of wide_lanes.h. ZEMBRA_VECTOR_CALL
+// then runs the build that ActiveVectorUnit() names (the AVX2 build where
+// it names AVX-512), ZEMBRA_WIDE_VECTOR_CALL the wide build too. This
+// scheme, and not target_clones, because
 //  - the choice is made on the first call, in ordinary code: a target_clones
 //    resolver runs while the loader relocates the program, before a
 //    sanitizer's run-time is set up, and its instrumented entry crashes
 //    under ThreadSanitizer;
 //  - each build can name its own instructions (vpminub, vpsadbw) where the
 //    compiler's generic vector code falls short;
-//  - tests can ask for the portable build on a processor that has AVX2, so
-//    that both stay tested on every machine.
+//  - tests can ask for the portable or the AVX2 build on a processor that
+//    has more, so that every build stays tested on every machine that can
+//    run it.
 //
 // The lane operations take their vectors by reference: a vector argument or
-// result would change the calling convention between the two builds. Those
+// result would change the calling convention between the builds. Those
 // that differ by build are overloaded on the unit tag (TPortableUnit,
-// TAvx2Unit) that each build names TUnit.
+// TAvx2Unit, TAvx512Unit) that each build names TUnit.
 
 #include <algorithm>
 #include <array>
@@ -50,29 +55,53 @@
 #define ZEMBRA_AVX2_END _Pragma("GCC pop_options")
 #endif
 
+// The same for the AVX-512 build: byte and word operations on 64 lanes
+// (BW), and on 32 lanes with the mask registers (VL).
+#define ZEMBRA_AVX512_TARGET "avx2,avx512f,avx512bw,avx512vl"
+#if defined(__clang__)
+#define ZEMBRA_AVX512_BEGIN                                                                  \
+    _Pragma(                                                                                 \
+        "clang attribute push(__attribute__((target(\"avx2,avx512f,avx512bw,avx512vl\"))), " \
+        "apply_to = function)")
+#define ZEMBRA_AVX512_END _Pragma("clang attribute pop")
+#else
+#define ZEMBRA_AVX512_BEGIN \
+    _Pragma("GCC push_options") _Pragma("GCC target(\"avx2,avx512f,avx512bw,avx512vl\")")
+#define ZEMBRA_AVX512_END _Pragma("GCC pop_options")
+#endif
+
 // Calls the kernel function `f` of the build ActiveVectorUnit() names; the
-// file must have compiled its kernel with each_vector_unit.inc.
+// file must have compiled its kernel with each_vector_unit.inc. Where the
+// processor has AVX-512, the AVX2 build runs: ZEMBRA_WIDE_VECTOR_CALL runs
+// the wide build of a kernel compiled with ZEMBRA_VECTOR_KERNEL_WIDE.
 #if defined(ZEMBRA_AVX2_BUILD)
-#define ZEMBRA_VECTOR_CALL(f, ...)                                                      \
-    (::zembra::ActiveVectorUnit() == ::zembra::TVectorUnit::Avx2 ? avx2::f(__VA_ARGS__) \
-                                                                 : portable::f(__VA_ARGS__))
+#define ZEMBRA_VECTOR_CALL(f, ...)                                                          \
+    (::zembra::ActiveVectorUnit() != ::zembra::TVectorUnit::Portable ? avx2::f(__VA_ARGS__) \
+                                                                     : portable::f(__VA_ARGS__))
+#define ZEMBRA_WIDE_VECTOR_CALL(f, ...)                                                     \
+    (::zembra::ActiveVectorUnit() == ::zembra::TVectorUnit::Avx512 ? avx512::f(__VA_ARGS__) \
+     : ::zembra::ActiveVectorUnit() == ::zembra::TVectorUnit::Avx2 ? avx2::f(__VA_ARGS__)   \
+                                                                   : portable::f(__VA_ARGS__))
 #else
 #define ZEMBRA_VECTOR_CALL(f, ...) portable::f(__VA_ARGS__)
+#define ZEMBRA_WIDE_VECTOR_CALL(f, ...) portable::f(__VA_ARGS__)
 #endif
 
 namespace zembra {
 
-enum class TVectorUnit : std::uint8_t { Portable, Avx2 };
+// In increasing order of what the processor must have.
+enum class TVectorUnit : std::uint8_t { Portable, Avx2, Avx512 };
 
-// The build every kernel runs: Avx2 on a processor that has it, unless the
-// portable build was asked for. Cheap: one relaxed atomic load after the
-// first call.
+// The build every kernel runs: the best the processor has (AVX-512 with its
+// byte, word and 256-bit operations, else AVX2, else the portable build),
+// within the limit that LimitVectorUnit set. Cheap: one relaxed atomic load
+// after the first call.
 TVectorUnit ActiveVectorUnit();
 
-// For tests and benchmarks: true runs every kernel's portable build from the
-// next call on, false the best the processor has. Safe from any thread; a
-// kernel already running finishes on its build.
-void UsePortableVectorUnit(bool portable);
+// For tests and benchmarks: from the next call on, every kernel runs the
+// best build up to `most` that the processor has; Avx512 lifts the limit.
+// Safe from any thread; a kernel already running finishes on its build.
+void LimitVectorUnit(TVectorUnit most);
 
 // Table entries judged together in one vector step; every plane the kernels
 // read is padded to a multiple of it.
@@ -84,6 +113,7 @@ typedef std::uint8_t TLanes __attribute__((vector_size(LaneCount)));
 
 struct TPortableUnit {};
 struct TAvx2Unit {};
+struct TAvx512Unit {};
 
 // Lanes at any address, of any type: for loads and stores.
 typedef std::uint8_t TLanesAnywhere __attribute__((vector_size(LaneCount), aligned(1), may_alias));
@@ -237,20 +267,27 @@ constexpr bool HasLaneLookup(TAvx2Unit) { return true; }
     return static_cast<std::int32_t>(_mm_cvtsi128_si64(half) + _mm_extract_epi64(half, 1));
 }
 
-// A vpsadbw per vector gives four partial sums (each below 2^11) in the low
-// 32-bit words of its quarters; two rounds of vphaddd gather each vector's
-// partial sums per half, and the two halves are added.
-[[gnu::target("avx2")]] ZEMBRA_LANES_INLINE void AddLaneSums(TAvx2Unit, TCounts& counts,
-                                                             const TLaneOctet& lanes) {
-    __m256i sums[8];
-    for (std::size_t i = 0; i < lanes.size(); ++i)
-        sums[i] = _mm256_sad_epu8((__m256i)lanes[i], _mm256_setzero_si256());
+// counts[i] += the sum of the four 64-bit words of sums[i], each below
+// 2^32, for each i: two rounds of vphaddd gather each vector's low 32-bit
+// words per half, and the two halves are added.
+[[gnu::target("avx2")]] ZEMBRA_LANES_INLINE void AddQuarterSums(TCounts& counts,
+                                                                const __m256i (&sums)[8]) {
     const __m256i low4 =
         _mm256_hadd_epi32(_mm256_hadd_epi32(sums[0], sums[1]), _mm256_hadd_epi32(sums[2], sums[3]));
     const __m256i high4 =
         _mm256_hadd_epi32(_mm256_hadd_epi32(sums[4], sums[5]), _mm256_hadd_epi32(sums[6], sums[7]));
     counts += (TCounts)_mm256_add_epi32(_mm256_permute2x128_si256(low4, high4, 0x20),
                                         _mm256_permute2x128_si256(low4, high4, 0x31));
+}
+
+// A vpsadbw per vector gives four partial sums (each below 2^11) in its
+// quarters.
+[[gnu::target("avx2")]] ZEMBRA_LANES_INLINE void AddLaneSums(TAvx2Unit, TCounts& counts,
+                                                             const TLaneOctet& lanes) {
+    __m256i sums[8];
+    for (std::size_t i = 0; i < lanes.size(); ++i)
+        sums[i] = _mm256_sad_epu8((__m256i)lanes[i], _mm256_setzero_si256());
+    AddQuarterSums(counts, sums);
 }
 #endif
 

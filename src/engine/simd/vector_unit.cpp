@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 
 #include "simd/vector_lanes.h"
@@ -6,29 +7,31 @@ namespace zembra {
 
 namespace {
 
-std::atomic<bool> portableAsked{false};
+std::atomic<TVectorUnit> limit{TVectorUnit::Avx512};
 
-bool ProcessorHasAvx2() {
+// The best unit of the processor (the run-time's checks include the
+// operating system's saving of the wider registers).
+TVectorUnit ProcessorUnit() {
 #if defined(ZEMBRA_AVX2_BUILD)
-    static const bool has = [] {
+    static const TVectorUnit best = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
+        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+            __builtin_cpu_supports("avx512vl"))
+            return TVectorUnit::Avx512;
+        return __builtin_cpu_supports("avx2") ? TVectorUnit::Avx2 : TVectorUnit::Portable;
     }();
-    return has;
+    return best;
 #else
-    return false;
+    return TVectorUnit::Portable;
 #endif
 }
 
 }  // namespace
 
 TVectorUnit ActiveVectorUnit() {
-    if (portableAsked.load(std::memory_order_relaxed)) return TVectorUnit::Portable;
-    return ProcessorHasAvx2() ? TVectorUnit::Avx2 : TVectorUnit::Portable;
+    return std::min(ProcessorUnit(), limit.load(std::memory_order_relaxed));
 }
 
-void UsePortableVectorUnit(bool portable) {
-    portableAsked.store(portable, std::memory_order_relaxed);
-}
+void LimitVectorUnit(TVectorUnit most) { limit.store(most, std::memory_order_relaxed); }
 
 }  // namespace zembra
