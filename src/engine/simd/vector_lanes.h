@@ -59,10 +59,11 @@
 // (BW), and on 32 lanes with the mask registers (VL).
 #define ZEMBRA_AVX512_TARGET "avx2,avx512f,avx512bw,avx512vl"
 #if defined(__clang__)
-#define ZEMBRA_AVX512_BEGIN                                                                  \
-    _Pragma(                                                                                 \
-        "clang attribute push(__attribute__((target(\"avx2,avx512f,avx512bw,avx512vl\"))), " \
-        "apply_to = function)")
+// One string literal: _Pragma takes no concatenation.
+// clang-format off
+#define ZEMBRA_AVX512_BEGIN \
+    _Pragma("clang attribute push(__attribute__((target(\"avx2,avx512f,avx512bw,avx512vl\"))), apply_to = function)")
+// clang-format on
 #define ZEMBRA_AVX512_END _Pragma("clang attribute pop")
 #else
 #define ZEMBRA_AVX512_BEGIN \
