@@ -37,16 +37,17 @@ constexpr std::size_t CounterCount = 37;
 // lane counts of both grow in the two halves of a byte, 15 blocks at a time.
 // A key's place in these tables is its place in Keys, each octet of which is
 // summed into one vector of counters.
-template <int Length>
+//
+// The tables are looked up in passes over a chunk's keys, at most
+// `MostPerPass` tables in one.
+template <int Length, std::size_t MostPerPass = 6>
 struct TKeyTables {
     static constexpr std::uint8_t FullKey = Length * (Length - 1) + Length;
     static constexpr std::uint8_t KeyBias = 112;
     static constexpr std::uint8_t HighKeys = 16;
     // A key that no pair gives, at the places no key takes.
     static constexpr std::uint8_t UnusedKey = 0xFE;
-    // Six tables, six byte counters, the block's keys and the high range's
-    // fill 14 of the 16 vector registers of an AVX2 processor.
-    static constexpr std::size_t MaxTablesPerPass = 6;
+    static constexpr std::size_t MaxTablesPerPass = MostPerPass;
 
     // The counted keys, in increasing order.
     static constexpr std::array<std::uint8_t, CounterCount> Collect(std::size_t& count) {
@@ -115,6 +116,16 @@ struct TKeyTables {
     static constexpr std::size_t PassCount = (TableCount + MaxTablesPerPass - 1) / MaxTablesPerPass;
     static constexpr std::size_t PassSize = (TableCount + PassCount - 1) / PassCount;
 };
+
+// Tables per pass of each build. Six tables, six byte counters, the
+// block's keys and the high range's fill 14 of the 16 vector registers of
+// AVX2; AVX-512 has 32, and one pass of up to twelve tables (every table
+// up to 5 digits) scores 5 digits 2 % and 6 digits 6-8 % faster than
+// passes of six.
+template <typename Unit>
+constexpr std::size_t TablesPerPass = 6;
+template <>
+constexpr std::size_t TablesPerPass<TAvx512Unit> = 12;
 
 #define ZEMBRA_VECTOR_KERNEL "search/block_step_code.inc"
 #define ZEMBRA_VECTOR_KERNEL_WIDE
