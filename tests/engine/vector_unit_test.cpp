@@ -10,6 +10,7 @@
 #include <array>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,47 @@ TEST_P(VectorUnit, BlockStepGivesThePlainLargestCounter) {
             const TPattern& digits = Engine().Candidates[static_cast<std::size_t>(guess)].Digits;
             EXPECT_EQ(LargestCounterWithin(planes, digits, never, 0), PlainLargest(guess, list))
                 << "size " << size << ", guess " << Engine().PatternToText(digits);
+        }
+    }
+}
+
+// The guesses scored in groups (of GuessGroup and fewer), guess k at list
+// position k, against a best of the middle plain counter at position 3:
+// each gives its plain largest counter where it can still win (below the
+// best's counter, or at it from a lower position), and -1 where it cannot,
+// as one guess scored alone does.
+TEST_P(VectorUnit, BlockStepAbandonsInGroupsExactlyWhereAGuessCannotWin) {
+    for (const std::size_t size : {std::size_t{33}, std::size_t{2100}, std::size_t{9000}}) {
+        const std::vector<std::int32_t> list = RandomList(size, static_cast<std::uint32_t>(size));
+        const TCandidatePlanes planes(Engine().Table(), list);
+        std::vector<TPattern> guesses;
+        std::vector<std::int32_t> plain;
+        for (std::size_t k = 0; k < 11; ++k) {
+            const std::int32_t guess = list[k * list.size() / 11];
+            guesses.push_back(Engine().Candidates[static_cast<std::size_t>(guess)].Digits);
+            plain.push_back(PlainLargest(guess, list));
+        }
+        std::vector<std::int32_t> sorted = plain;
+        std::sort(sorted.begin(), sorted.end());
+        const std::uint32_t bestAt = 3;
+        TSharedBest best(static_cast<std::uint32_t>(list.size()) + 1);
+        best.Offer(sorted[sorted.size() / 2], bestAt);
+        std::vector<std::uint32_t> positions(guesses.size());
+        for (std::size_t k = 0; k < positions.size(); ++k)
+            positions[k] = static_cast<std::uint32_t>(k);
+        std::vector<std::int32_t> largest(guesses.size(), -2);
+        for (std::size_t first = 0; first < guesses.size(); first += GuessGroup) {
+            const std::size_t count = std::min(GuessGroup, guesses.size() - first);
+            LargestCountersWithin(planes, std::span(guesses).subspan(first, count),
+                                  std::span(positions).subspan(first, count), best,
+                                  std::span(largest).subspan(first, count));
+        }
+        for (std::size_t k = 0; k < guesses.size(); ++k) {
+            const auto position = static_cast<std::uint32_t>(k);
+            const std::int32_t expected = plain[k] >= best.LimitFor(position) ? -1 : plain[k];
+            EXPECT_EQ(largest[k], expected) << list.size() << " candidates, guess " << k;
+            EXPECT_EQ(LargestCounterWithin(planes, guesses[k], best, position), expected)
+                << list.size() << " candidates, guess " << k;
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "game/pattern_length.h"
@@ -22,6 +24,9 @@ static_assert(PlaneBlock % WideLaneCount == 0);
 // Blocks scanned between two looks at the counters; below 256, so that a
 // byte lane never overflows within a chunk.
 constexpr std::size_t ChunkBlocks = 128;
+// Entries of the chunks of a group's scans: their planes (up to 16 bytes an
+// entry) stay in a first-level cache of 32 KB or more.
+constexpr std::size_t GroupChunkEntries = 2048;
 constexpr std::size_t CounterCount = 37;
 
 // Bulls * (Length - 1) + common digits is bulls * Length + cows: the
@@ -136,6 +141,15 @@ constexpr std::size_t TablesPerPass<TAvx512Unit> = 12;
 std::int32_t LargestCounterWithin(const TCandidatePlanes& planes, const TPattern& guess,
                                   const TSharedBest& best, std::uint32_t position) {
     return ZEMBRA_WIDE_VECTOR_CALL(LargestCounterWithin, planes, guess, best, position);
+}
+
+void LargestCountersWithin(const TCandidatePlanes& planes, std::span<const TPattern> guesses,
+                           std::span<const std::uint32_t> positions, const TSharedBest& best,
+                           std::span<std::int32_t> largest) {
+    if (guesses.empty()) return;
+    ZEMBRA_WIDE_VECTOR_CALL(LargestCountersWithin, planes,
+                            guesses.first(std::min(guesses.size(), GuessGroup)), positions, best,
+                            largest);
 }
 
 }  // namespace zembra

@@ -2,7 +2,9 @@
 // The inner step of the fast minimax: one guess scored against a whole list
 // of candidates laid out in planes, a block of them at a time.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "game/pattern.h"
 #include "search/candidate_planes.h"
@@ -16,5 +18,16 @@ namespace zembra {
 // list position can no longer be chosen. The guess holds digits 0 to 9.
 std::int32_t LargestCounterWithin(const TCandidatePlanes& planes, const TPattern& guess,
                                   const TSharedBest& best, std::uint32_t position);
+
+// Guesses scored together by LargestCountersWithin, at most.
+inline constexpr std::size_t GuessGroup = 4;
+
+// The same for up to GuessGroup guesses, guesses[g] at list position
+// positions[g], into largest[g]: each part of the planes is scored against
+// every guess of the group still in the running before the next part is
+// read, so that it is read from the nearest cache and not once per guess.
+void LargestCountersWithin(const TCandidatePlanes& planes, std::span<const TPattern> guesses,
+                           std::span<const std::uint32_t> positions, const TSharedBest& best,
+                           std::span<std::int32_t> largest);
 
 }  // namespace zembra

@@ -1,6 +1,7 @@
 #include "search/fast_minimax.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <memory>
@@ -54,8 +55,9 @@ std::int32_t ThreadsAfterCut(std::size_t guesses, std::size_t n, std::int32_t le
 constexpr std::size_t LineSize = 64;
 
 // The guesses of one thread: of the guesses to score, the thread's index and
-// every one a whole number of shares on from it. Taken one at a time by the thread, and by the
-// others once theirs are done.
+// every one a whole number of shares on from it. Taken GuessGroup at a time
+// (scored together, each part of the planes read once for the group) by the
+// thread, and by the others once theirs are done.
 struct alignas(LineSize) TShare {
     std::atomic<std::size_t> Taken{0};
 };
@@ -152,13 +154,25 @@ private:
     void ScanShare(std::size_t share) {
         const std::size_t stride = shares_.size();
         std::atomic<std::size_t>& taken = shares_[share].Taken;
+        std::array<TPattern, GuessGroup> digits;
+        std::array<std::uint32_t, GuessGroup> positions;
+        std::array<std::int32_t, GuessGroup> largest;
         for (;;) {
-            const std::size_t p = share + taken.fetch_add(1, std::memory_order_relaxed) * stride;
-            if (p >= guesses_.size()) return;
-            const std::uint32_t position = guesses_[p];
-            const TPattern& guess = table_.Digits(eligible_[position]);
-            const std::int32_t largest = LargestCounterWithin(*planes_, guess, best_, position);
-            if (largest >= 0) best_.Offer(largest, position);
+            const std::size_t first = taken.fetch_add(GuessGroup, std::memory_order_relaxed);
+            std::size_t count = 0;
+            for (; count < GuessGroup; ++count) {
+                const std::size_t p = share + (first + count) * stride;
+                if (p >= guesses_.size()) break;
+                positions[count] = guesses_[p];
+                digits[count] = table_.Digits(eligible_[positions[count]]);
+            }
+            if (count == 0) return;
+            LargestCountersWithin(*planes_, {digits.data(), count}, {positions.data(), count},
+                                  best_, {largest.data(), count});
+            for (std::size_t g = 0; g < count; ++g) {
+                if (largest[g] >= 0) best_.Offer(largest[g], positions[g]);
+            }
+            if (count < GuessGroup) return;
         }
     }
 
