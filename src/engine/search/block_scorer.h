@@ -22,10 +22,12 @@ std::int32_t LargestCounterWithin(const TCandidatePlanes& planes, const TPattern
 // Guesses scored together by LargestCountersWithin, at most.
 inline constexpr std::size_t GuessGroup = 4;
 
-// The same for up to GuessGroup guesses, guesses[g] at list position
-// positions[g], into largest[g]: each part of the planes is scored against
-// every guess of the group still in the running before the next part is
-// read, so that it is read from the nearest cache and not once per guess.
+// The same for up to GuessGroup guesses (the first GuessGroup of more),
+// guesses[g] at list position positions[g], into largest[g]; positions and
+// largest hold as many entries as guesses. Each part of the planes is
+// scored against every guess of the group still in the running before the
+// next part is read, so that it is read from the nearest cache and not
+// once per guess.
 void LargestCountersWithin(const TCandidatePlanes& planes, std::span<const TPattern> guesses,
                            std::span<const std::uint32_t> positions, const TSharedBest& best,
                            std::span<std::int32_t> largest);
