@@ -21,12 +21,12 @@ static_assert(PlaneBlock % LaneCount == 0);
 static_assert(PlaneBlock % WideLaneCount == 0);
 #endif
 
-// Blocks scanned between two looks at the counters; below 256, so that a
-// byte lane never overflows within a chunk.
-constexpr std::size_t ChunkBlocks = 128;
-// Entries of the chunks of a group's scans: their planes (up to 16 bytes an
-// entry) stay in a first-level cache of 32 KB or more.
-constexpr std::size_t GroupChunkEntries = 2048;
+// Entries scanned between two looks at the counters: a chunk's planes (up
+// to 16 bytes an entry) stay in a first-level cache of 32 KB or more while
+// every guess of a group is scored against them. Its blocks are at most
+// MostChunkBlocks, so that a byte lane never overflows within a chunk.
+constexpr std::size_t ChunkEntries = 2048;
+constexpr std::size_t MostChunkBlocks = 255;
 constexpr std::size_t CounterCount = 37;
 
 // Bulls * (Length - 1) + common digits is bulls * Length + cows: the
