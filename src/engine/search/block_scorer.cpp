@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <utility>
 
@@ -140,7 +139,9 @@ constexpr std::size_t TablesPerPass<TAvx512Unit> = 12;
 
 std::int32_t LargestCounterWithin(const TCandidatePlanes& planes, const TPattern& guess,
                                   const TSharedBest& best, std::uint32_t position) {
-    return ZEMBRA_WIDE_VECTOR_CALL(LargestCounterWithin, planes, guess, best, position);
+    std::int32_t largest = -1;
+    LargestCountersWithin(planes, {&guess, 1}, {&position, 1}, best, {&largest, 1});
+    return largest;
 }
 
 void LargestCountersWithin(const TCandidatePlanes& planes, std::span<const TPattern> guesses,
