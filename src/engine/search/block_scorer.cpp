@@ -41,17 +41,13 @@ constexpr std::size_t CounterCount = 37;
 // lane counts of both grow in the two halves of a byte, 15 blocks at a time.
 // A key's place in these tables is its place in Keys, each octet of which is
 // summed into one vector of counters.
-//
-// The tables are looked up in passes over a chunk's keys, at most
-// `MostPerPass` tables in one.
-template <int Length, std::size_t MostPerPass = 6>
+template <int Length>
 struct TKeyTables {
     static constexpr std::uint8_t FullKey = Length * (Length - 1) + Length;
     static constexpr std::uint8_t KeyBias = 112;
     static constexpr std::uint8_t HighKeys = 16;
     // A key that no pair gives, at the places no key takes.
     static constexpr std::uint8_t UnusedKey = 0xFE;
-    static constexpr std::size_t MaxTablesPerPass = MostPerPass;
 
     // The counted keys, in increasing order.
     static constexpr std::array<std::uint8_t, CounterCount> Collect(std::size_t& count) {
@@ -115,10 +111,6 @@ struct TKeyTables {
         return tables;
     }
     static constexpr auto Tables = MakeTables();
-
-    // The tables are looked up in passes over a chunk's keys, of equal size.
-    static constexpr std::size_t PassCount = (TableCount + MaxTablesPerPass - 1) / MaxTablesPerPass;
-    static constexpr std::size_t PassSize = (TableCount + PassCount - 1) / PassCount;
 };
 
 // Tables per pass of each build. Six tables, six byte counters, the
@@ -130,6 +122,16 @@ template <typename Unit>
 constexpr std::size_t TablesPerPass = 6;
 template <>
 constexpr std::size_t TablesPerPass<TAvx512Unit> = 12;
+
+// The key tables are looked up in passes over a chunk's keys, of equal size,
+// at most TablesPerPass<Unit> tables in one.
+template <int Length, typename Unit>
+struct TKeyPasses {
+    static constexpr std::size_t TableCount = TKeyTables<Length>::TableCount;
+    static constexpr std::size_t Count =
+        (TableCount + TablesPerPass<Unit> - 1) / TablesPerPass<Unit>;
+    static constexpr std::size_t Size = (TableCount + Count - 1) / Count;
+};
 
 #define ZEMBRA_VECTOR_KERNEL "search/block_step_code.inc"
 #define ZEMBRA_VECTOR_KERNEL_WIDE
