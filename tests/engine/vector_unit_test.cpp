@@ -105,19 +105,21 @@ TEST_P(VectorUnit, BlockStepGivesThePlainLargestCounter) {
     }
 }
 
-// The guesses scored in groups (of GuessGroup and fewer), guess k at list
-// position k, against a best of the middle plain counter at position 3:
-// each gives its plain largest counter where it can still win (below the
-// best's counter, or at it from a lower position), and -1 where it cannot,
-// as one guess scored alone does.
+// Eleven guesses in one call, scored a group at a time (the last group
+// partly filled), guess k at list position k, against a best of the middle
+// plain counter at position 3: each gives its plain largest counter where it can still win (below
+// the best's counter, or at it from a lower position), and -1 where it cannot, as one guess scored
+// alone does.
 TEST_P(VectorUnit, BlockStepAbandonsInGroupsExactlyWhereAGuessCannotWin) {
     for (const std::size_t size : {std::size_t{33}, std::size_t{2100}, std::size_t{9000}}) {
         const std::vector<std::int32_t> list = RandomList(size, static_cast<std::uint32_t>(size));
         const TCandidatePlanes planes(Engine().Table(), list);
         std::vector<TPattern> guesses;
         std::vector<std::int32_t> plain;
-        for (std::size_t k = 0; k < 11; ++k) {
-            const std::int32_t guess = list[k * list.size() / 11];
+        constexpr std::size_t GuessCount = 11;
+        static_assert(GuessCount > GuessGroup && GuessCount % GuessGroup != 0);
+        for (std::size_t k = 0; k < GuessCount; ++k) {
+            const std::int32_t guess = list[k * list.size() / GuessCount];
             guesses.push_back(Engine().Candidates[static_cast<std::size_t>(guess)].Digits);
             plain.push_back(PlainLargest(guess, list));
         }
@@ -130,12 +132,7 @@ TEST_P(VectorUnit, BlockStepAbandonsInGroupsExactlyWhereAGuessCannotWin) {
         for (std::size_t k = 0; k < positions.size(); ++k)
             positions[k] = static_cast<std::uint32_t>(k);
         std::vector<std::int32_t> largest(guesses.size(), -2);
-        for (std::size_t first = 0; first < guesses.size(); first += GuessGroup) {
-            const std::size_t count = std::min(GuessGroup, guesses.size() - first);
-            LargestCountersWithin(planes, std::span(guesses).subspan(first, count),
-                                  std::span(positions).subspan(first, count), best,
-                                  std::span(largest).subspan(first, count));
-        }
+        LargestCountersWithin(planes, guesses, positions, best, largest);
         for (std::size_t k = 0; k < guesses.size(); ++k) {
             const auto position = static_cast<std::uint32_t>(k);
             const std::int32_t expected = plain[k] >= best.LimitFor(position) ? -1 : plain[k];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -149,10 +150,13 @@ std::int32_t LargestCounterWithin(const TCandidatePlanes& planes, const TPattern
 void LargestCountersWithin(const TCandidatePlanes& planes, std::span<const TPattern> guesses,
                            std::span<const std::uint32_t> positions, const TSharedBest& best,
                            std::span<std::int32_t> largest) {
-    if (guesses.empty()) return;
-    ZEMBRA_WIDE_VECTOR_CALL(LargestCountersWithin, planes,
-                            guesses.first(std::min(guesses.size(), GuessGroup)), positions, best,
-                            largest);
+    assert(positions.size() == guesses.size() && largest.size() == guesses.size());
+    for (std::size_t first = 0; first < guesses.size(); first += GuessGroup) {
+        const std::size_t count = std::min(GuessGroup, guesses.size() - first);
+        ZEMBRA_WIDE_VECTOR_CALL(LargestCountersWithin, planes, guesses.subspan(first, count),
+                                positions.subspan(first, count), best,
+                                largest.subspan(first, count));
+    }
 }
 
 }  // namespace zembra

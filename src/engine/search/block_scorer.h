@@ -19,12 +19,12 @@ namespace zembra {
 std::int32_t LargestCounterWithin(const TCandidatePlanes& planes, const TPattern& guess,
                                   const TSharedBest& best, std::uint32_t position);
 
-// Guesses scored together by LargestCountersWithin, at most.
+// The guesses that LargestCountersWithin scores together in one group.
 inline constexpr std::size_t GuessGroup = 4;
 
-// The same for up to GuessGroup guesses (the first GuessGroup of more),
-// guesses[g] at list position positions[g], into largest[g]; positions and
-// largest hold as many entries as guesses. Each part of the planes is
+// The same for each of `guesses`, guesses[g] at list position positions[g],
+// into largest[g]; positions and largest hold as many entries as guesses.
+// The guesses are scored GuessGroup at a time: each part of the planes is
 // scored against every guess of the group still in the running before the
 // next part is read, so that it is read from the nearest cache and not
 // once per guess.

@@ -74,15 +74,23 @@
 // Calls the kernel function `f` of the build ActiveVectorUnit() names; the
 // file must have compiled its kernel with each_vector_unit.inc. Where the
 // processor has AVX-512, the AVX2 build runs: ZEMBRA_WIDE_VECTOR_CALL runs
-// the wide build of a kernel compiled with ZEMBRA_VECTOR_KERNEL_WIDE.
+// the wide build of a kernel compiled with ZEMBRA_VECTOR_KERNEL_WIDE (one
+// look at the unit picks among the three).
 #if defined(ZEMBRA_AVX2_BUILD)
 #define ZEMBRA_VECTOR_CALL(f, ...)                                                          \
     (::zembra::ActiveVectorUnit() != ::zembra::TVectorUnit::Portable ? avx2::f(__VA_ARGS__) \
                                                                      : portable::f(__VA_ARGS__))
-#define ZEMBRA_WIDE_VECTOR_CALL(f, ...)                                                     \
-    (::zembra::ActiveVectorUnit() == ::zembra::TVectorUnit::Avx512 ? avx512::f(__VA_ARGS__) \
-     : ::zembra::ActiveVectorUnit() == ::zembra::TVectorUnit::Avx2 ? avx2::f(__VA_ARGS__)   \
-                                                                   : portable::f(__VA_ARGS__))
+#define ZEMBRA_WIDE_VECTOR_CALL(f, ...)          \
+    ([&] {                                       \
+        switch (::zembra::ActiveVectorUnit()) {  \
+            case ::zembra::TVectorUnit::Avx512:  \
+                return avx512::f(__VA_ARGS__);   \
+            case ::zembra::TVectorUnit::Avx2:    \
+                return avx2::f(__VA_ARGS__);     \
+            default:                             \
+                return portable::f(__VA_ARGS__); \
+        }                                        \
+    }())
 #else
 #define ZEMBRA_VECTOR_CALL(f, ...) portable::f(__VA_ARGS__)
 #define ZEMBRA_WIDE_VECTOR_CALL(f, ...) portable::f(__VA_ARGS__)
