@@ -107,9 +107,9 @@ TEST_P(VectorUnit, BlockStepGivesThePlainLargestCounter) {
 
 // Eleven guesses in one call, scored a group at a time (the last group
 // partly filled), guess k at list position k, against a best of the middle
-// plain counter at position 3: each gives its plain largest counter where it can still win (below
-// the best's counter, or at it from a lower position), and -1 where it cannot, as one guess scored
-// alone does.
+// plain counter at position 3: each gives its plain largest counter where it
+// can still win (below the best's counter, or at it from a lower position),
+// and -1 where it cannot, as one guess scored alone does.
 TEST_P(VectorUnit, BlockStepAbandonsInGroupsExactlyWhereAGuessCannotWin) {
     for (const std::size_t size : {std::size_t{33}, std::size_t{2100}, std::size_t{9000}}) {
         const std::vector<std::int32_t> list = RandomList(size, static_cast<std::uint32_t>(size));
