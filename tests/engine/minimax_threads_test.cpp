@@ -45,18 +45,18 @@ TEST_P(MinimaxThreads, HelpersStartAndGiveTheOneThreadGuess) {
     EXPECT_EQ(setup.Engine.Guesses[3].CandidateIndex, single);
 }
 
-// The threads are picked from the guesses the symmetry cut leaves: 00112
-// scored 1/1 leaves 14256 candidates of 94 leaders, enough work for helpers,
+// The threads are picked from the guesses the symmetry cut leaves: 012345
+// scored 3/2 leaves 1380 candidates of 840 leaders, enough work for helpers,
 // which then share the scoring of the leaders; 01234 scored 0/2 without
 // repeats leaves 3 leaders of 7800, which the caller scores alone without
 // waking a helper. Both give the one-thread guess.
 TEST_P(MinimaxThreads, HelpersWakeOnlyForTheWorkLeftAfterTheCut) {
     const std::int32_t threads = GetParam();
-    TEngineSetup many(5, true, 3);
-    SetLatestGuess(many.Engine, 2, "00112", 1, 1);
+    TEngineSetup many(6, true, 3);
+    SetLatestGuess(many.Engine, 2, "012345", 3, 2);
     many.Engine.EliminateCandidates();
     const std::vector<std::int32_t> manyLeaders = EligibleIndices(many.Engine);
-    ASSERT_EQ(manyLeaders.size(), 14256u);
+    ASSERT_EQ(manyLeaders.size(), 1380u);
     TWorkerPool pool;
     const std::int32_t single = FastMinimaxChoice(pool, many.Engine.Table(), manyLeaders, 1);
     EXPECT_EQ(pool.Helpers(), 0);

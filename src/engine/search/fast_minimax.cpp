@@ -18,19 +18,22 @@ namespace zembra {
 
 namespace {
 
-// Score pairs per thread worth waking a helper for (rounded): about 20 us of
-// scoring. A second thread then starts from about 310 candidates and a third
-// from about 400 (measured on 4- to 6-digit lists with parked helpers, a
-// second thread pays from about 200 to 300 candidates, a third from 400).
-constexpr std::size_t PairsPerThread = std::size_t{1} << 16;
+// Score pairs per thread worth waking a helper for (rounded): about 60 us of
+// scoring at 6 digits. A helper takes 30 to 60 us to wake from its park (on
+// a virtual machine, where the waking thread pays about 10 us of it), so a
+// second thread starts from about 890 candidates and a third from about
+// 1150 (measured on 6-digit lists of every guess with parked helpers, 2 and
+// 3 threads were no faster on 500 candidates and 1.3 to 1.4 times faster on
+// 1000).
+constexpr std::size_t PairsPerThread = std::size_t{1} << 19;
 
 // Below 6 digits, score pairs counted as one 6-digit pair in the thread rule
 // after the symmetry cut. The block step scores them in about half the time,
 // and the lists the cut leaves few guesses of are the long ones, whose
 // planes and symmetry search take the caller about as long as the scoring:
-// measured with every helper at work, 4 threads were 5 to 11 % slower than
-// one on the 5-digit sets of 7 to 26 leaders (59049, 32805 and 25130
-// candidates) and 6 % faster on the one of 94 (14256).
+// 4 threads were 5 to 11 % slower than one on the 5-digit sets of 7 to 26
+// leaders (59049, 32805 and 25130 candidates), and 3 threads on 15 cores
+// from 3 % faster to 6 % slower on the one of 94 (14256). All four get one.
 constexpr std::size_t ShortPairsPerPair = 8;
 
 // Guesses each thread is given at least after the cut: a thread's guess is

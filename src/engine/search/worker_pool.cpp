@@ -77,11 +77,12 @@ void TWorkerPool::RunParts(std::int32_t parts, TCall call, void* context) {
         openSeats_ = seats;
         ++generation_;
     }
-    if (seats == 1) {
-        wake_.notify_one();
-    } else if (seats > 1) {
-        wake_.notify_all();
-    }
+    // As many helpers woken as there are seats, not all of them: the pool
+    // keeps every helper that an earlier, larger job started, and each one
+    // woken for nothing would take the job's mutex only to find no seat,
+    // while the caller and the seated helpers wait for it (on 15 cores, a
+    // job of 3 parts after one of 15 took 1.3 times as long).
+    for (std::int32_t woken = 0; woken < seats; ++woken) wake_.notify_one();
     TakeParts();
     std::exception_ptr failure;
     {
