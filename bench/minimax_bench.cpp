@@ -36,10 +36,10 @@ std::int32_t ThreadsOf(const benchmark::State& state) {
     return state.range(0) == 0 ? ThreadCap() : static_cast<std::int32_t>(state.range(0));
 }
 
-// The guesses the symmetry cut leaves to score.
+// The guesses the symmetry cut leaves to score, 0 where the list has no
+// symmetry and every guess is scored.
 std::size_t LeadersOf(const TGameEngine& engine, const std::vector<std::int32_t>& list) {
-    const auto symmetry = FindListSymmetry(engine.Table(), list);
-    return symmetry ? ClassLeaders(engine.Table(), list, *symmetry).size() : list.size();
+    return SymmetryLeaders(engine.Table(), list).size();
 }
 
 // What one list's choice costs by each way, in seconds.
@@ -48,7 +48,8 @@ struct TComparison {
     double Unreduced = 0;  // this block step on every guess
     double Plain = 0;      // the plain rule, one thread
     std::size_t PlainSampled = 0;
-    std::size_t Leaders = 0;
+    std::size_t Leaders = 0;  // the guesses scored
+    std::size_t Cut = 0;      // the same, 0 without symmetry
 };
 
 TComparison Compare(const TGameEngine& engine, const std::vector<std::int32_t>& list,
@@ -65,8 +66,17 @@ TComparison Compare(const TGameEngine& engine, const std::vector<std::int32_t>& 
     const TLiteralEstimate plain = LiteralMinimaxSeconds(engine, list, plainBudget);
     c.Plain = plain.Seconds;
     c.PlainSampled = plain.Sampled;
-    c.Leaders = LeadersOf(engine, list);
+    c.Cut = LeadersOf(engine, list);
+    c.Leaders = c.Cut != 0 ? c.Cut : list.size();
     return c;
+}
+
+// The threads the game's choice runs on: the thread rule once more after
+// the symmetry cut.
+std::int32_t ThreadsRun(const TGameEngine& engine, const std::vector<std::int32_t>& list,
+                        std::int32_t cap, const TComparison& c) {
+    return MinimaxThreadsAfterCut(c.Cut, list.size(), engine.Table().Length,
+                                  MinimaxThreadsFor(list.size(), cap));
 }
 
 void Report(benchmark::State& state, const std::vector<std::int32_t>& list, std::int32_t threads,
@@ -119,7 +129,8 @@ void RunList(benchmark::State& state, const TGameEngine& engine,
     static std::map<std::string, TComparison> compared;
     const std::string capKey = key + "/" + std::to_string(cap);
     if (!compared.count(capKey)) compared[capKey] = Compare(engine, list, cap);
-    Report(state, list, threads, fast, compared[capKey]);
+    const TComparison& c = compared[capKey];
+    Report(state, list, ThreadsRun(engine, list, cap, c), fast, c);
     if (cap > 1) {
         std::vector<double> one, many;
         for (int pair = 0; pair < 15; ++pair) {

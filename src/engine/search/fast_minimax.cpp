@@ -41,18 +41,6 @@ constexpr std::size_t ShortPairsPerPair = 8;
 // one guess spends more than it saves.
 constexpr std::size_t GuessesPerThread = 2;
 
-// The threads worth their wake-up for `guesses` guesses scored against n
-// candidates of `length` digits, at most `cap`.
-std::int32_t ThreadsAfterCut(std::size_t guesses, std::size_t n, std::int32_t length,
-                             std::int32_t cap) {
-    std::size_t pairs = guesses * n;
-    if (length < MaxPatternLength) pairs /= ShortPairsPerPair;
-    const auto byGuesses = static_cast<std::int32_t>(
-        std::min<std::size_t>(std::max<std::size_t>(1, guesses / GuessesPerThread),
-                              static_cast<std::size_t>(std::max(cap, 1))));
-    return std::min(MinimaxThreadsForPairs(pairs, cap), byGuesses);
-}
-
 // Apart from each other's cache lines, so that a thread taking guesses from
 // its own share does not slow the others down.
 constexpr std::size_t LineSize = 64;
@@ -128,30 +116,22 @@ private:
 
     // The list positions to score, and the threads that score them.
     void ChooseGuesses() {
-        std::int32_t threads = threads_;
         if (bySymmetry_) {
             guesses_ = fitted_ != nullptr ? SymmetryLeaders(patterns_, *fitted_)
                                           : SymmetryLeaders(patterns_);
-            // The caller counted threads for every guess of the list; only
-            // the leaders are scored.
-            if (!guesses_.empty()) {
-                threads = std::min(threads, ThreadsAfterCut(guesses_.size(), eligible_.size(),
-                                                            table_.Length, threads));
-            }
         }
+        // The caller counted threads for every guess of the list; only the
+        // leaders are scored.
+        const std::int32_t threads =
+            MinimaxThreadsAfterCut(guesses_.size(), eligible_.size(), table_.Length, threads_);
         if (guesses_.empty()) {
             guesses_.resize(eligible_.size());
             for (std::size_t p = 0; p < guesses_.size(); ++p) {
                 guesses_[p] = static_cast<std::uint32_t>(p);
             }
-            // Every guess scored: the game's own rule for the whole list, so
-            // that a caller's bare cap wakes no helper for a short list
-            // without symmetry.
-            threads = std::min(threads, MinimaxThreadsFor(eligible_.size(), threads));
         }
         // No thread without a guess to take.
-        shares_ = std::vector<TShare>(
-            std::min(guesses_.size(), static_cast<std::size_t>(std::max(threads, 1))));
+        shares_ = std::vector<TShare>(std::min(guesses_.size(), static_cast<std::size_t>(threads)));
     }
 
     void ScanShare(std::size_t share) {
@@ -226,6 +206,19 @@ std::int32_t MinimaxThreadsForPairs(std::size_t pairs, std::int32_t cap) {
 
 std::int32_t MinimaxThreadsFor(std::size_t n, std::int32_t cap) {
     return MinimaxThreadsForPairs(n * n, cap);
+}
+
+std::int32_t MinimaxThreadsAfterCut(std::size_t guesses, std::size_t n, std::int32_t length,
+                                    std::int32_t cap) {
+    cap = std::max(cap, 1);
+    // Every guess scored: the game's own rule for the whole list, so that a
+    // caller's bare cap wakes no helper for a short list without symmetry.
+    if (guesses == 0) return MinimaxThreadsFor(n, cap);
+    std::size_t pairs = guesses * n;
+    if (length < MaxPatternLength) pairs /= ShortPairsPerPair;
+    const auto byGuesses = static_cast<std::int32_t>(std::min<std::size_t>(
+        std::max<std::size_t>(1, guesses / GuessesPerThread), static_cast<std::size_t>(cap)));
+    return std::min(MinimaxThreadsForPairs(pairs, cap), byGuesses);
 }
 
 std::int32_t FastMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,

@@ -54,4 +54,10 @@ std::int32_t MinimaxThreadsFor(std::size_t n, std::int32_t cap);
 // The same for a choice that scores `pairs` guess-candidate pairs.
 std::int32_t MinimaxThreadsForPairs(std::size_t pairs, std::int32_t cap);
 
+// The threads a choice given `cap` threads runs on, once the symmetry search
+// has left `guesses` of the list's n candidates of `length` digits to score
+// (0: no symmetry found, every guess scored).
+std::int32_t MinimaxThreadsAfterCut(std::size_t guesses, std::size_t n, std::int32_t length,
+                                    std::int32_t cap);
+
 }  // namespace zembra
