@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/default_init_allocator.h"
 #include "game/engine_contract.h"
 #include "game/engine_host.h"
 #include "game/pattern.h"
@@ -176,7 +177,9 @@ public:
 
 private:
     // The choice of ChooseNextGuess once Remaining is known to be above 0.
-    void AddChosenGuess();
+    // `eligibleBefore`, where not empty, lists in table order every entry
+    // that was eligible before the latest elimination (see MinimaxEligible).
+    void AddChosenGuess(std::span<const std::int32_t> eligibleBefore = {});
     // The rows of the game with `changes` made, and the checks of their terms.
     std::vector<TGuessRow> CorrectedRows(const char* operation,
                                          std::span<const TScoreChange> changes) const;
@@ -193,10 +196,13 @@ private:
     std::int32_t FirstEligible() const;
     // A random entry if it is still eligible, otherwise the first eligible one.
     std::int32_t RandomEligible() const;
-    // Lists the eligible indices in EligibleList and picks by minimax.
-    std::int32_t MinimaxEligible();
+    // Lists the eligible indices in EligibleList and picks by minimax. With
+    // `eligibleBefore` (the entries eligible before the latest elimination,
+    // of which the eligible ones are a part) only those are looked at, not
+    // the whole table.
+    std::int32_t MinimaxEligible(std::span<const std::int32_t> eligibleBefore);
     // ChooseNextGuess after its checks: the elimination and the choice.
-    void ChooseAfterElimination();
+    void ChooseAfterElimination(std::span<const std::int32_t> eligibleBefore);
     template <typename Keeps>
     std::int32_t SweepTable(bool hints, Keeps&& keeps);
     // SweepTable's result and effects for the latest guess by the level's
@@ -224,6 +230,15 @@ private:
     std::int32_t exactRowCount_ = -1;
     std::int32_t exactTableSize_ = 0;
     std::int32_t exactRemaining_ = 0;
+
+    // ChooseNextGuess's work room, kept from move to move so that its memory
+    // stays mapped (at 6 digits, a million entries each): room for the
+    // entries that were eligible before the elimination (left as the system
+    // gives it, so that only the part a move fills is ever touched), and the
+    // work list that takes EligibleList's place while the old one is set
+    // aside.
+    std::vector<std::int32_t, TDefaultInitAllocator<std::int32_t>> listedBefore_;
+    std::vector<std::int32_t> spareList_;
 
     TEngineHost& host_;
 };

@@ -48,12 +48,19 @@ std::int32_t TGameEngine::RandomEligible() const {
 
 // EligibleList holds as many entries as were eligible before the latest
 // elimination, counted from the flags, so the survivors always fit.
-std::int32_t TGameEngine::MinimaxEligible() {
+std::int32_t TGameEngine::MinimaxEligible(std::span<const std::int32_t> eligibleBefore) {
     std::size_t n = 0;
-    ForEachEligible(Candidates.data(), TableSize, [&](std::int32_t i) {
-        EligibleList[n++] = i;
-        return true;
-    });
+    if (!eligibleBefore.empty() && eligibleBefore.size() <= EligibleList.size()) {
+        // Every entry stored, and kept by moving the end past it: n never
+        // passes the entry's place in eligibleBefore, so the stores stay
+        // inside the list.
+        for (const std::int32_t i : eligibleBefore) {
+            EligibleList[n] = i;
+            n += Candidates[static_cast<std::size_t>(i)].Eligible != 0 ? 1 : 0;
+        }
+    } else {
+        n = ListEligible(Candidates.data(), TableSize, EligibleList);
+    }
     const std::span<const std::int32_t> eligible(EligibleList.data(), n);
     if (LiteralReference) return MinimaxChoice(Table(), eligible);
     const std::int32_t threads = MinimaxThreadsFor(n, WorkerThreads);
@@ -121,23 +128,22 @@ void TGameEngine::ChooseNextGuess() {
     // kept aside first, so that a shortage of memory (std::bad_alloc) there
     // gives the table back as it was.
     const bool choiceNeedsMemory = IQLevel == 3 && GuessCount >= 2;
-    // The eligible entries by index: after the first steps of a game they
-    // are few, and found eight at a time.
-    std::vector<std::int32_t> eligibleBefore;
-    std::vector<std::int32_t> listBefore;
+    // The eligible entries by index, listed eight at a time; the work list
+    // itself set aside whole (swapped, not copied) and the spare one given
+    // to the elimination.
+    std::span<const std::int32_t> eligibleBefore;
     if (choiceNeedsMemory) {
-        ForEachEligible(Candidates.data(), TableSize, [&](std::int32_t i) {
-            eligibleBefore.push_back(i);
-            return true;
-        });
-        listBefore = EligibleList;
+        listedBefore_.resize(static_cast<std::size_t>(TableSize));
+        eligibleBefore = {listedBefore_.data(),
+                          ListEligible(Candidates.data(), TableSize, listedBefore_)};
+        EligibleList.swap(spareList_);
     }
     const std::int32_t remainingBefore = Remaining;
     const std::int32_t prevRemainingBefore = PrevRemaining;
     const std::int32_t exactRowsBefore = exactRowCount_;
     const std::int32_t exactRemainingBefore = exactRemaining_;
     try {
-        ChooseAfterElimination();
+        ChooseAfterElimination(eligibleBefore);
     } catch (const std::bad_alloc&) {
         if (choiceNeedsMemory) {
             exactRowCount_ = exactRowsBefore;
@@ -148,7 +154,7 @@ void TGameEngine::ChooseNextGuess() {
             for (const std::int32_t i : eligibleBefore) {
                 Candidates[static_cast<std::size_t>(i)].Eligible = 1;
             }
-            EligibleList.swap(listBefore);
+            EligibleList.swap(spareList_);
             Remaining = remainingBefore;
             PrevRemaining = prevRemainingBefore;
         }
@@ -156,7 +162,7 @@ void TGameEngine::ChooseNextGuess() {
     }
 }
 
-void TGameEngine::ChooseAfterElimination() {
+void TGameEngine::ChooseAfterElimination(std::span<const std::int32_t> eligibleBefore) {
     host_.SetBusyCursor(true);
     host_.ClearCandidateList();
     EliminateCandidates();
@@ -165,17 +171,17 @@ void TGameEngine::ChooseAfterElimination() {
         Outcome = goBadScoring;
         return;
     }
-    AddChosenGuess();
+    AddChosenGuess(eligibleBefore);
     host_.SetBusyCursor(false);
 }
 
-void TGameEngine::AddChosenGuess() {
+void TGameEngine::AddChosenGuess(std::span<const std::int32_t> eligibleBefore) {
     if (GuessCount <= 1 || (PatternLength > 5 && Remaining > SixDigitRandomLimit)) {
         AddCandidate(RandomEligible());
     } else if (IQLevel != 3) {
         AddCandidate(FirstEligible());
     } else {
-        AddCandidate(MinimaxEligible());
+        AddCandidate(MinimaxEligible(eligibleBefore));
     }
 }
 
