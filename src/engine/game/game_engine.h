@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/default_init_allocator.h"
 #include "game/engine_contract.h"
 #include "game/engine_host.h"
+#include "game/move_room.h"
 #include "game/pattern.h"
 #include "game/score_change.h"
 #include "game/table_view.h"
@@ -231,14 +231,8 @@ private:
     std::int32_t exactTableSize_ = 0;
     std::int32_t exactRemaining_ = 0;
 
-    // ChooseNextGuess's work room, kept from move to move so that its memory
-    // stays mapped (at 6 digits, a million entries each): room for the
-    // entries that were eligible before the elimination (left as the system
-    // gives it, so that only the part a move fills is ever touched), and the
-    // work list that takes EligibleList's place while the old one is set
-    // aside.
-    std::vector<std::int32_t, TDefaultInitAllocator<std::int32_t>> listedBefore_;
-    std::vector<std::int32_t> spareList_;
+    // ChooseNextGuess's work room.
+    TMoveRoom moveRoom_;
 
     TEngineHost& host_;
 };

@@ -133,10 +133,10 @@ void TGameEngine::ChooseNextGuess() {
     // to the elimination.
     std::span<const std::int32_t> eligibleBefore;
     if (choiceNeedsMemory) {
-        listedBefore_.resize(static_cast<std::size_t>(TableSize));
-        eligibleBefore = {listedBefore_.data(),
-                          ListEligible(Candidates.data(), TableSize, listedBefore_)};
-        EligibleList.swap(spareList_);
+        moveRoom_.ListedBefore.resize(static_cast<std::size_t>(TableSize));
+        eligibleBefore = {moveRoom_.ListedBefore.data(),
+                          ListEligible(Candidates.data(), TableSize, moveRoom_.ListedBefore)};
+        EligibleList.swap(moveRoom_.SpareList);
     }
     const std::int32_t remainingBefore = Remaining;
     const std::int32_t prevRemainingBefore = PrevRemaining;
@@ -154,7 +154,7 @@ void TGameEngine::ChooseNextGuess() {
             for (const std::int32_t i : eligibleBefore) {
                 Candidates[static_cast<std::size_t>(i)].Eligible = 1;
             }
-            EligibleList.swap(spareList_);
+            EligibleList.swap(moveRoom_.SpareList);
             Remaining = remainingBefore;
             PrevRemaining = prevRemainingBefore;
         }

@@ -1,0 +1,32 @@
+#pragma once
+// The work room the engine keeps from one computer move to the next, so that
+// its memory stays mapped (at 6 digits, a million entries each list). No
+// move reads what an earlier one left in it, so a copy of an engine starts
+// with an empty room, and assigning an engine leaves the target's room as
+// it was.
+
+#include <cstdint>
+#include <vector>
+
+#include "game/default_init_allocator.h"
+
+namespace zembra {
+
+struct TMoveRoom {
+    TMoveRoom() = default;
+    TMoveRoom(const TMoveRoom&) noexcept {}
+    TMoveRoom& operator=(const TMoveRoom&) noexcept { return *this; }
+    TMoveRoom(TMoveRoom&&) noexcept = default;
+    TMoveRoom& operator=(TMoveRoom&&) noexcept = default;
+    ~TMoveRoom() = default;
+
+    // Room for the entries that were eligible before the elimination, left
+    // as the system gives it, so that only the part a move fills is ever
+    // touched.
+    std::vector<std::int32_t, TDefaultInitAllocator<std::int32_t>> ListedBefore;
+    // The work list that takes EligibleList's place while the old one is
+    // set aside.
+    std::vector<std::int32_t> SpareList;
+};
+
+}  // namespace zembra
