@@ -48,8 +48,9 @@ struct TComparison {
     double Unreduced = 0;  // this block step on every guess
     double Plain = 0;      // the plain rule, one thread
     std::size_t PlainSampled = 0;
-    std::size_t Leaders = 0;  // the guesses scored
-    std::size_t Cut = 0;      // the same, 0 without symmetry
+    std::size_t Cut = 0;  // the guesses scored, 0 without symmetry
+    // The guesses scored of a list of n.
+    std::size_t Scored(std::size_t n) const { return Cut != 0 ? Cut : n; }
 };
 
 TComparison Compare(const TGameEngine& engine, const std::vector<std::int32_t>& list,
@@ -67,7 +68,6 @@ TComparison Compare(const TGameEngine& engine, const std::vector<std::int32_t>& 
     c.Plain = plain.Seconds;
     c.PlainSampled = plain.Sampled;
     c.Cut = LeadersOf(engine, list);
-    c.Leaders = c.Cut != 0 ? c.Cut : list.size();
     return c;
 }
 
@@ -82,7 +82,7 @@ std::int32_t ThreadsRun(const TGameEngine& engine, const std::vector<std::int32_
 void Report(benchmark::State& state, const std::vector<std::int32_t>& list, std::int32_t threads,
             double seconds, const TComparison& c) {
     state.counters["candidates"] = static_cast<double>(list.size());
-    state.counters["leaders"] = static_cast<double>(c.Leaders);
+    state.counters["leaders"] = static_cast<double>(c.Scored(list.size()));
     state.counters["threads"] = threads;
     state.counters["previous_ms"] = c.Previous * 1e3;
     state.counters["unreduced_ms"] = c.Unreduced * 1e3;
@@ -255,7 +255,7 @@ void BM_MinimaxThirdGuess5(benchmark::State& state) {
             const TComparison c = Compare(engine, list, cap, 2'000'000);
             fast.push_back(seconds);
             candidates.push_back(static_cast<double>(list.size()));
-            leaders.push_back(static_cast<double>(c.Leaders));
+            leaders.push_back(static_cast<double>(c.Scored(list.size())));
             xPrevious.push_back(c.Previous / seconds);
             xUnreduced.push_back(c.Unreduced / seconds);
             xPlain.push_back(c.Plain / seconds);

@@ -15,10 +15,6 @@ template <typename T>
 class TDefaultInitAllocator : public std::allocator<T> {
 public:
     using value_type = T;
-    template <typename U>
-    struct rebind {
-        using other = TDefaultInitAllocator<U>;
-    };
 
     TDefaultInitAllocator() noexcept = default;
     template <typename U>
