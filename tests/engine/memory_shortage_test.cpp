@@ -157,8 +157,23 @@ TEST(MemoryShortage, EliminationKeepsEveryFlag) {
     TEngineSetup setup(5);
     TGameEngine& e = setup.Engine;
     SetLatestGuess(e, 1, "01234", 1, 2);
+    // The room the length change gave the work list taken away, as in an
+    // engine whose length was set short of memory: the elimination must
+    // make it.
+    e.EligibleList.clear();
+    e.EligibleList.shrink_to_fit();
     EXPECT_GE(FailEachAllocation(e, [&] { e.EliminateCandidates(); }), 1);
     EXPECT_LT(e.Remaining, e.TableSize);
+}
+
+// The length change gives the work list its room: the first elimination of
+// the first game, which lists the whole table, needs no memory.
+TEST(MemoryShortage, LengthChangeGivesTheFirstEliminationItsRoom) {
+    TEngineSetup setup(6);
+    TGameEngine& e = setup.Engine;
+    SetLatestGuess(e, 1, "012345", 1, 2);
+    EXPECT_EQ(FailEachAllocation(e, [&] { e.EliminateCandidates(); }), 0);
+    EXPECT_EQ(e.EligibleList.size(), 1'000'000u);
 }
 
 // The strongest level's choice fails after the elimination has run: the

@@ -231,7 +231,10 @@ private:
     std::int32_t exactTableSize_ = 0;
     std::int32_t exactRemaining_ = 0;
 
-    // ChooseNextGuess's work room.
+    // ChooseNextGuess's work room, and the work list's room, made and
+    // written for `entries` when the length is set; without memory for it
+    // the moves make their own room as they go.
+    void PrepareMoveRoom(std::size_t entries) noexcept;
     TMoveRoom moveRoom_;
 
     TEngineHost& host_;

@@ -119,6 +119,26 @@ void TGameEngine::ChooseFirstGuess() {
     }
 }
 
+// The first elimination of every game fills the work list with the whole
+// table, and the choices after it fill the room's lists: each list short of
+// room is given it here and written once, so that the system maps its pages
+// now and not during the first game's moves (at 6 digits 4 MB a list, about
+// a thousand page faults, some 3 ms on a virtual machine). Every Start sets
+// the length again, and finds the room there. The work list keeps what it
+// holds.
+void TGameEngine::PrepareMoveRoom(std::size_t entries) noexcept {
+    try {
+        if (EligibleList.capacity() < entries) {
+            const std::size_t listed = EligibleList.size();
+            EligibleList.resize(entries);
+            EligibleList.resize(listed);
+        }
+        moveRoom_.Prepare(entries);
+    } catch (const std::bad_alloc&) {
+        // Each list is as it was or has its room; a move gives the rest.
+    }
+}
+
 // On the path without candidates the cursor stays busy: the game control
 // restores it when it ends the game.
 void TGameEngine::ChooseNextGuess() {

@@ -112,6 +112,7 @@ void TGameEngine::ApplyPatternLength(std::int32_t n) {
     CandidateCount = count;
     MaxGuesses = (n - 3) * 4 + 8;
     ForgetExactRows();
+    PrepareMoveRoom(entries);
 }
 
 std::string TGameEngine::PatternToText(const TPattern& pattern) const {
