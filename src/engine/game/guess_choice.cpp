@@ -153,7 +153,9 @@ void TGameEngine::ChooseNextGuess() {
     // to the elimination.
     std::span<const std::int32_t> eligibleBefore;
     if (choiceNeedsMemory) {
-        moveRoom_.ListedBefore.resize(static_cast<std::size_t>(TableSize));
+        if (moveRoom_.ListedBefore.size() < static_cast<std::size_t>(TableSize)) {
+            moveRoom_.ListedBefore.resize(static_cast<std::size_t>(TableSize));
+        }
         eligibleBefore = {moveRoom_.ListedBefore.data(),
                           ListEligible(Candidates.data(), TableSize, moveRoom_.ListedBefore)};
         EligibleList.swap(moveRoom_.SpareList);

@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/default_init_allocator.h"
-
 namespace zembra {
 
 struct TMoveRoom {
@@ -29,10 +27,10 @@ struct TMoveRoom {
         if (SpareList.capacity() < entries) SpareList.assign(entries, 0);
     }
 
-    // Room for the entries that were eligible before the elimination; a
-    // resize leaves its values unset, so that a move writes only the part
+    // Room for the entries that were eligible before the elimination, at
+    // least the table's size; it only grows, so a move writes only the part
     // it fills.
-    std::vector<std::int32_t, TDefaultInitAllocator<std::int32_t>> ListedBefore;
+    std::vector<std::int32_t> ListedBefore;
     // The work list that takes EligibleList's place while the old one is
     // set aside.
     std::vector<std::int32_t> SpareList;
