@@ -166,10 +166,11 @@ void ForEachEligible(const TCandidate* table, std::int32_t size, Visit&& visit) 
 
 // Writes the indices of the entries below `size` whose Eligible is not 0 to
 // `out`, in table order, until it is full; returns how many it wrote. A
-// block of eight entries costs seven words, a table look-up and eight
-// stores, whatever its flags, so that the pass takes no branch on them:
-// while `out` has room for a whole block, the block's offsets are stored
-// as they are and only its count moves the end.
+// block of eight entries with any flag costs seven words, a table look-up
+// and eight stores, whatever its flags, so that the pass takes no branch on
+// each entry's flag: while `out` has room for a whole block, the block's
+// offsets are stored as they are and only its count moves the end. A block
+// without a flag is passed over whole.
 inline std::size_t ListEligible(const TCandidate* table, std::int32_t size,
                                 std::span<std::int32_t> out) {
     using namespace entry_words_detail;
@@ -179,7 +180,7 @@ inline std::size_t ListEligible(const TCandidate* table, std::int32_t size,
     std::int32_t i = 0;
     for (; i + block <= size && n + BlockEntries <= out.size(); i += block) {
         const std::uint64_t flags = BlockFlags(bytes, i);
-        // A run of blocks without a flag is common late in a game.
+        // Runs of such blocks are common late in a game.
         if (flags == 0) continue;
         const TBlockRun& run = BlockRuns[FlagByte(NonzeroBytes(flags))];
         for (std::size_t k = 0; k < BlockEntries; ++k) out[n + k] = i + run.Offsets[k];
