@@ -42,7 +42,7 @@ TCorrectRowDlg::TCorrectRowDlg(std::int32_t row, std::int32_t length, std::int32
     connect(OKBtn, &QPushButton::clicked, this, [this] {
         // Enter reaches the default button even while it is disabled by a
         // score that leaves nothing; the refusal holds there too.
-        if (fits_(Bulls(), Cows()) > 0) accept();
+        if (fits_(Bulls(), Cows()).Keeps > 0) accept();
     });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     for (QSpinBox* spin : {BullsEdit, CowsEdit}) {
@@ -65,13 +65,20 @@ std::int32_t TCorrectRowDlg::Bulls() const { return TGameControl::SpinValue(Bull
 std::int32_t TCorrectRowDlg::Cows() const { return TGameControl::SpinValue(CowsEdit); }
 
 void TCorrectRowDlg::Recount() {
-    const std::int32_t fits = fits_(Bulls(), Cows());
-    FitsLbl->setText(
-        fits > 0 ? QStringLiteral("%1 %2 would fit")
-                       .arg(fits)
-                       .arg(fits == 1 ? QStringLiteral("pattern") : QStringLiteral("patterns"))
-                 : QStringLiteral("No pattern would fit this score"));
-    OKBtn->setEnabled(fits > 0);
+    const TCount count = fits_(Bulls(), Cows());
+    const auto patterns = [](std::int32_t n) {
+        return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? QStringLiteral("pattern")
+                                                         : QStringLiteral("patterns"));
+    };
+    if (count.Keeps <= 0) {
+        FitsLbl->setText(QStringLiteral("No pattern would fit this score"));
+    } else if (count.Fits == count.Keeps) {
+        FitsLbl->setText(patterns(count.Fits) + QStringLiteral(" would fit"));
+    } else {
+        FitsLbl->setText(patterns(count.Fits) +
+                         QStringLiteral(" fit every score; this level keeps %1").arg(count.Keeps));
+    }
+    OKBtn->setEnabled(count.Keeps > 0);
 }
 
 bool TCorrectRowDlg::ShowModal() { return exec() == QDialog::Accepted; }

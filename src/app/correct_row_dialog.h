@@ -17,8 +17,14 @@ namespace zembra::ui {
 class TCorrectRowDlg : public QDialog {
     Q_OBJECT
 public:
-    // `fits` counts the patterns left with the row scored (bulls, cows).
-    using TFits = std::function<std::int32_t(std::int32_t bulls, std::int32_t cows)>;
+    // The patterns left with the row scored (bulls, cows): those that fit
+    // every score, and those the computer's rule keeps (more at the weak
+    // rule's level). The dialog refuses a score that keeps none.
+    struct TCount {
+        std::int32_t Fits = 0;
+        std::int32_t Keeps = 0;
+    };
+    using TFits = std::function<TCount(std::int32_t bulls, std::int32_t cows)>;
 
     TCorrectRowDlg(std::int32_t row, std::int32_t length, std::int32_t bulls, std::int32_t cows,
                    TFits fits, QWidget* parent = nullptr);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,13 +27,6 @@ TGameControl::TGameControl(Tf& window) : f_(window), guessReview_(new TGuessRevi
 }
 
 TGameControl::~TGameControl() = default;
-
-// The thinking-time counter: nanoseconds since the first reading.
-std::int64_t TGameControl::Counter() {
-    static QElapsedTimer timer;
-    if (!timer.isValid()) timer.start();
-    return timer.nsecsElapsed();
-}
 
 void TGameControl::ShowSecret() {
     f_.SecretBox->show();
@@ -82,7 +74,6 @@ bool TGameControl::StartSteps() {
     f_.Board().ClearScoreMarks();
     f_.Board().ClearPairMarks();
     solvedRow_ = 0;
-    f_.EngineMessageTicks = 0;
     f_.SetBusyCursor(true);
     f_.Memo1->hide();
     f_.Label1->show();

@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -21,6 +22,8 @@
 
 #include "game/pattern.h"
 #include "game/score_change.h"
+#include "reviews/guess_reason.h"
+#include "thinking_clock.h"
 
 class QDialog;
 class QEventLoop;
@@ -69,6 +72,10 @@ public:
     // emptied box, a lone sign), kept within the box's range.
     static int SpinValue(const QSpinBox* spin);
 
+    // The counter of the thinking intervals; a box or dialog that waits for
+    // the user holds it still (TThinkingClock::TPause).
+    TThinkingClock& Clock() { return clock_; }
+
     std::uint8_t AutoScore = 0;  // 1 when the computer scores its own guesses
     std::int64_t ThinkTicks = 0;
     std::int64_t MarkStart = 0;
@@ -103,6 +110,9 @@ private:
     void ShowGuessReview();
     void DescribeComputerGuess();
     void DescribeComputerScore();
+    // Every computer row's reason and score line again, from the rows as
+    // they stand: after a score was corrected.
+    void RedescribeComputerRows();
     // Corrections of the user's scores while the pattern stays secret
     // (game_score_corrections.cpp). After no pattern is left: the "Correct a
     // score?" dialog; true when a correction was made and the next guess
@@ -132,9 +142,10 @@ private:
     void RefocusGuessBox();
     // Shows Target in SecretBox.
     void ShowSecret();
-    static std::int64_t Counter();
+    std::int64_t Counter() const { return clock_.Now(); }
 
     Tf& f_;
+    TThinkingClock clock_;
     bool playing_ = false;
     bool closing_ = false;
     int selfScorePause_ = 500;
@@ -145,6 +156,8 @@ private:
     QPointer<QDialog> correctionDialog_;
     // The row a correction showed to hold the secret; 0 while none did.
     std::int32_t solvedRow_ = 0;
+    // The rule that chose each computer guess, by row.
+    std::array<TGuessRule, BoardRowCount + 1> rowRules_{};
 };
 
 }  // namespace zembra::ui

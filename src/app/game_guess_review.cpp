@@ -72,8 +72,11 @@ void TGameControl::ShowGuessReview() {
 
 void TGameControl::DescribeComputerGuess() {
     const TGameEngine& e = f_.Engine();
-    f_.Board().ShowGuessReason(e.GuessCount,
-                               {QString::fromStdString(ReasonText(ExplainLatestGuess(e)))});
+    const TGuessReason reason = ExplainLatestGuess(e);
+    if (e.GuessCount >= 1 && e.GuessCount <= BoardRowCount) {
+        rowRules_[static_cast<std::size_t>(e.GuessCount)] = reason.Rule;
+    }
+    f_.Board().ShowGuessReason(e.GuessCount, {QString::fromStdString(ReasonText(reason))});
 }
 
 void TGameControl::DescribeComputerScore() {
@@ -88,8 +91,32 @@ void TGameControl::DescribeComputerScore() {
     QStringList lines = edit->toolTip().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // The same row shown once more keeps one score line.
     if (lines.size() > 1) lines = lines.mid(0, 1);
-    lines << QString::fromStdString(ScoreLeftText(PatternsLeftByLatestScore(e)));
+    lines << QString::fromStdString(ScoreLeftText(LatestScoreLeft(e)));
     f_.Board().ShowGuessReason(e.GuessCount, lines);
+}
+
+// Each row keeps the rule that chose its guess; what the guess met and what
+// its score left are counted again over the rows as they now stand.
+void TGameControl::RedescribeComputerRows() {
+    const TGameEngine& e = f_.Engine();
+    std::vector<TGameEngine::TRowTally> tallies;
+    try {
+        tallies = e.TallyRows();
+    } catch (const std::bad_alloc&) {
+        return;  // no room to count: the rows keep their words
+    }
+    const bool weak = e.IQLevel == 1;
+    for (std::size_t r = 0; r < tallies.size(); ++r) {
+        const auto k = static_cast<std::int32_t>(r + 1);
+        const TGameEngine::TRowTally& tally = tallies[r];
+        QStringList lines{QString::fromStdString(
+            ReasonText(ReasonOfTally(rowRules_[static_cast<std::size_t>(k)], tally, weak)))};
+        if (tally.Left >= 0) {
+            const bool solved = e.Guesses[static_cast<std::size_t>(k)].Bulls == e.PatternLength;
+            lines << QString::fromStdString(ScoreLeftText(ScoreLeftOfTally(tally, weak, solved)));
+        }
+        f_.Board().ShowGuessReason(k, lines);
+    }
 }
 
 }  // namespace zembra::ui

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 #include <new>
+#include <optional>
 
 #include "correct_row_dialog.h"
 #include "correct_score_dialog.h"
@@ -25,6 +27,15 @@
 namespace zembra::ui {
 
 namespace {
+
+// What a correction leaves, for its log line: at the exact levels the
+// patterns left; at the weak rule's level both counts, each named.
+QString LeftAfterCorrection(std::int32_t fits, std::int32_t kept) {
+    if (fits == kept) return QStringLiteral("; %1 left").arg(kept);
+    return QStringLiteral("; %1 fit every score; this level keeps %2")
+        .arg(QString::fromStdString(CountText(fits, "pattern", "patterns")))
+        .arg(kept);
+}
 
 QString ChangeLine(const TGameEngine& e, const TScoreChange& change) {
     const TGuessRow& row = e.Guesses[static_cast<std::size_t>(change.Row)];
@@ -65,10 +76,6 @@ QString TGameControl::CorrectionLogLine(std::span<const TScoreChange> changes) c
 bool TGameControl::CorrectAfterContradiction() {
     TGameEngine& e = f_.Engine();
     if (closing_ || !SecretScoring()) return false;
-    // The user read "No eligle patterns left" inside the computer's turn;
-    // a game that goes on counts only the computer's own work.
-    ThinkTicks -= f_.EngineMessageTicks;
-    f_.EngineMessageTicks = 0;
     std::vector<TScoreCorrection> corrections;
     try {
         corrections = ListGameCorrections(e);
@@ -83,18 +90,22 @@ bool TGameControl::CorrectAfterContradiction() {
     const QString line = CorrectionLogLine(changes);
     // A row given every digit in place was the secret: the game was solved
     // there, and its own pattern, struck out as a guess, is no candidate.
+    // The list offers such a row only where its guess fits every other row.
     for (const TScoreChange& change : changes) {
         if (change.Bulls != e.PatternLength) continue;
+        if (e.FitsAfterCorrection(changes) != 1) return false;
         SolveAtCorrectedRow(changes, change.Row, line);
         return false;
     }
+    const std::int32_t fits = e.FitsAfterCorrection(changes);
     try {
         e.CorrectScores(changes);
     } catch (const TEngineContractError&) {
         return false;  // nothing changed: the game ends as it would have
     }
     ShowCorrectedScores(changes);
-    f_.LogProgress(line + QStringLiteral("; %1 left").arg(e.Remaining));
+    f_.LogProgress(line + LeftAfterCorrection(fits, e.Remaining));
+    RedescribeComputerRows();
     MarkStart = Counter();
     e.ChooseGuessFromRemaining();
     MarkStop = Counter();
@@ -105,14 +116,23 @@ bool TGameControl::CorrectAfterContradiction() {
 int TGameControl::ChooseCorrection(const std::vector<TScoreCorrection>& corrections) {
     const std::vector<TReviewRow> rows = ScoredGameRows(f_.Engine());
     QStringList lines;
+    const TGameEngine& e = f_.Engine();
     for (const TScoreCorrection& c : corrections) {
-        lines << QString::fromStdString(CorrectionLine(c, rows));
+        // The weak rule of level 1 keeps more than fit every score; a row
+        // given every digit in place ends the game with its one pattern.
+        std::optional<std::int32_t> keeps;
+        const bool solves =
+            std::any_of(c.Changes.begin(), c.Changes.end(),
+                        [&](const TScoreChange& x) { return x.Bulls == e.PatternLength; });
+        if (e.IQLevel == 1 && !solves) keeps = e.CountAfterCorrection(c.Changes);
+        lines << QString::fromStdString(CorrectionLine(c, rows, keeps));
     }
     f_.SetBusyCursor(false);
     int chosen = -1;
     {
         TCorrectScoreDlg dialog(lines, &f_);
         correctionDialog_ = &dialog;
+        const TThinkingClock::TPause reading(clock_);
         chosen = dialog.ShowModal();
         correctionDialog_ = nullptr;
     }
@@ -135,26 +155,36 @@ void TGameControl::SolveAtCorrectedRow(std::span<const TScoreChange> changes, st
 
 void TGameControl::CorrectRow(std::int32_t k) {
     TGameEngine& e = f_.Engine();
-    if (waiting_ != TWait::Score || !SecretScoring() || k < 1 || k > e.ScoredRowCount()) return;
+    // Row GuessCount awaits its score: the first row still holds the score
+    // of the game before until it is scored.
+    if (waiting_ != TWait::Score || !SecretScoring() || k < 1 || k >= e.GuessCount) return;
     const TGuessRow& row = e.Guesses[static_cast<std::size_t>(k)];
     TCorrectRowDlg dialog(
         k, e.PatternLength, row.Bulls, row.Cows,
         [&e, k](std::int32_t bulls, std::int32_t cows) {
-            // Every digit in place: the row's own guess was the secret.
-            if (bulls == e.PatternLength) return cows == 0 ? 1 : 0;
             const std::array<TScoreChange, 1> change{{{k, bulls, cows}}};
-            return e.CountAfterCorrection(change);
+            const std::int32_t fits = e.FitsAfterCorrection(change);
+            // Every digit in place: the row's own guess was the secret,
+            // where it fits every other row.
+            if (bulls == e.PatternLength) return TCorrectRowDlg::TCount{fits, fits};
+            return TCorrectRowDlg::TCount{fits, e.CountAfterCorrection(change)};
         },
         &f_);
     correctionDialog_ = &dialog;
-    const bool accepted = dialog.ShowModal();
+    bool accepted = false;
+    {
+        const TThinkingClock::TPause reading(clock_);
+        accepted = dialog.ShowModal();
+    }
     correctionDialog_ = nullptr;
     // The wait may have ended meanwhile (a close request).
     if (!accepted || closing_ || waiting_ != TWait::Score) return;
     const std::array<TScoreChange, 1> change{{{k, dialog.Bulls(), dialog.Cows()}}};
     if (change[0].Bulls == row.Bulls && change[0].Cows == row.Cows) return;
     const QString line = CorrectionLogLine(change);
+    const std::int32_t fits = e.FitsAfterCorrection(change);
     if (change[0].Bulls == e.PatternLength) {
+        if (fits != 1) return;  // the dialog refuses it: that guess fits not every row
         // The game was solved at row k: the wait ends without a score for
         // the guess that awaited one.
         SolveAtCorrectedRow(change, k, line);
@@ -168,7 +198,8 @@ void TGameControl::CorrectRow(std::int32_t k) {
         return;  // the dialog refuses such a score; nothing changed
     }
     ShowCorrectedScores(change);
-    f_.LogProgress(line + QStringLiteral("; %1 left").arg(e.Remaining));
+    f_.LogProgress(line + LeftAfterCorrection(fits, e.Remaining));
+    RedescribeComputerRows();
     f_.OKBtn2->setFocus();
 }
 
@@ -194,11 +225,11 @@ bool TGameControl::eventFilter(QObject* watched, QEvent* event) {
 
 bool TGameControl::OfferCorrections(bool atRow, QPoint panelPos, QPoint globalPos) {
     const TGameEngine& e = f_.Engine();
-    if (waiting_ != TWait::Score || !SecretScoring() || e.ScoredRowCount() < 1) return false;
+    if (waiting_ != TWait::Score || !SecretScoring() || e.GuessCount < 2) return false;
     QMenu popup(&f_);
     popup.setObjectName(QStringLiteral("CorrectionMenu"));
     popup.setAccessibleName(QStringLiteral("Score corrections"));
-    for (std::int32_t k = 1; k <= e.ScoredRowCount(); ++k) {
+    for (std::int32_t k = 1; k < e.GuessCount; ++k) {
         if (atRow) {
             const QRect band = f_.GuessEdit(k)->geometry().united(f_.CowsLabel(k)->geometry());
             if (panelPos.y() < band.top() || panelPos.y() > band.bottom()) continue;

@@ -277,11 +277,10 @@ void Tf::AddCandidateLine(const std::string& line) {
     pendingCandidateLines_.append(QString::fromStdString(line));
 }
 void Tf::AddStatusLine(const std::string& line) {
-    ShowPendingCandidateLines();
     Memo3->appendPlainText(QString::fromStdString(line));
 }
 
-void Tf::ShowPendingCandidateLines() {
+void Tf::EndCandidateList() {
     if (pendingCandidateLines_.isEmpty()) return;
     Memo2->appendPlainText(pendingCandidateLines_.join(QLatin1Char('\n')));
     pendingCandidateLines_.clear();
@@ -302,11 +301,11 @@ void Tf::SetBusyCursor(bool busy) {
     }
 }
 
+// The user's reading time is no thinking time, even where the box opens
+// inside the computer's turn ("No eligle patterns left").
 void Tf::ShowMessage(const std::string& text) {
-    QElapsedTimer shown;
-    shown.start();
+    const TThinkingClock::TPause reading(game_->Clock());
     TMessageBoxes::ShowMessage(this, QString::fromStdString(text));
-    EngineMessageTicks += shown.nsecsElapsed();
 }
 
 }  // namespace zembra::ui

@@ -96,10 +96,6 @@ public:
     std::int32_t SavedPanelHeight = 0;
     // Counts per second of the thinking-time counter (nanoseconds).
     std::int64_t TickFrequency = 1'000'000'000;
-    // Thinking-time counts spent in the engine's message boxes since the
-    // game control last took them: the user's reading time, which a game
-    // that goes on after the box leaves out of its thinking time.
-    std::int64_t EngineMessageTicks = 0;
 
     // ---- Board operations (carried out by the guess board) ----
     void SetPatternLength(std::int32_t n);
@@ -123,6 +119,7 @@ public:
     bool HintsOn() const override;
     void ClearCandidateList() override;
     void AddCandidateLine(const std::string& line) override;
+    void EndCandidateList() override;
     void AddStatusLine(const std::string& line) override;
     void SetBusyCursor(bool busy) override;
     void ShowMessage(const std::string& text) override;
@@ -156,9 +153,6 @@ private:
     QSize ViewportFor(QSize content) const;
     QSize ContentExtent() const;
 
-    // Puts the candidate lines of the current step into Memo2 at once.
-    void ShowPendingCandidateLines();
-
     void FormCreate();
     void FormResize();
     void FormCloseQuery(bool& canClose);
@@ -178,8 +172,8 @@ private:
     // lays out and updates its view at every append, so a thousand lines
     // appended one by one take some forty times as long as the same lines
     // appended as one text, which leaves the same lines, view and cursor.
-    // The engine ends every step that lists candidates with its status
-    // line, which puts them into Memo2 (see AddStatusLine).
+    // The engine ends every list of candidates with EndCandidateList, which
+    // puts them into Memo2.
     QStringList pendingCandidateLines_;
 };
 

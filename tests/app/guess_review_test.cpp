@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "board_looks.h"
@@ -227,19 +228,30 @@ void TGuessReviewTest::computerRowsCarryTheirReasons() {
         }
         // Among the patterns the elimination before the choice left.
         const int among = k == 1 ? rig.f.Engine().TableSize : DownTo(downs[k - 2]);
+        // The weak rule's count and the exact group, each named.
         const QString whatever = strength == 0
-                                     ? QStringLiteral(" of the %1 pattern%2 left")
+                                     ? QStringLiteral(
+                                           "; the weak rule holds %1 pattern%2 possible, and any "
+                                           "one score of this guess fits at most ")
                                      : QStringLiteral(" of %1 pattern%2, whatever the score");
-        QVERIFY2(lines[0].endsWith(whatever.arg(among).arg(among == 1 ? "" : "s")),
+        QVERIFY2(lines[0].contains(whatever.arg(among).arg(among == 1 ? "" : "s")),
                  qPrintable(lines[0]));
+        if (strength == 0) QVERIFY(lines[0].endsWith(QStringLiteral(" of them exactly")));
         if (k < n) {
             const int left = DownTo(downs[k - 1]);
-            QCOMPARE(
-                lines[1],
-                QStringLiteral("Its score left %1 pattern%2").arg(left).arg(left == 1 ? "" : "s"));
+            const QRegularExpression weak(
+                QStringLiteral("^Its score fits \\d+ patterns? exactly; the weak rule keeps %1$")
+                    .arg(left));
+            if (strength == 0) {
+                QVERIFY2(weak.match(lines[1]).hasMatch(), qPrintable(lines[1]));
+            } else {
+                QCOMPARE(lines[1], QStringLiteral("Its score left %1 pattern%2")
+                                       .arg(left)
+                                       .arg(left == 1 ? "" : "s"));
+            }
         } else {
-            // The winning score leaves nothing: the guess itself is struck out.
-            QCOMPARE(lines[1], QStringLiteral("Its score left 0 patterns"));
+            // The winning score: the guess was the pattern.
+            QCOMPARE(lines[1], QStringLiteral("It was the pattern"));
         }
         QCOMPARE(shownAtOnce.value(k - 1), lines[0]);
     }

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -189,10 +190,15 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
     QVERIFY2(boxesBeforeDialog >= 2, qPrintable(boxes.join(QLatin1Char('|'))));
     QVERIFY(boxes[boxesBeforeDialog - 1].startsWith(QStringLiteral("No eligle patterns left.")));
     QVERIFY(!lines.isEmpty());
+    // The weak rule of level 1 keeps more than fit every score: both counts,
+    // each named.
+    const QRegularExpression counts(strength == 0
+                                        ? QStringLiteral(" \\(\\d+ patterns? (would fit|fit every "
+                                                         "score; this level keeps \\d+)\\)$")
+                                        : QStringLiteral(" \\(\\d+ patterns? would fit\\)$"));
     for (const QString& line : lines) {
-        QVERIFY2(
-            line.startsWith(QStringLiteral("Row ")) && line.endsWith(QStringLiteral(" would fit)")),
-            qPrintable(line));
+        QVERIFY2(line.startsWith(QStringLiteral("Row ")) && counts.match(line).hasMatch(),
+                 qPrintable(line));
     }
     const QString right = QStringLiteral("Row %1: %2 instead of %3 (")
                               .arg(wrongRow)
@@ -532,10 +538,13 @@ void TScoreCorrectionTest::twoWrongScoresGivePairs() {
         }
         const QStringList tip = rig.f.BullsLabel(1)->toolTip().split(QLatin1Char('\n'));
         QCOMPARE(tip.front(), QStringLiteral("The likeliest slip is in this row"));
+        // The pair's count as the dialog gave it, in the words of a mark.
+        const int fits =
+            lines.front().section(QLatin1Char('('), 1).section(QLatin1Char(' '), 0, 0).toInt();
         QVERIFY2(tip.contains(QStringLiteral("One of two with guess #3: likeliest %1 here and %2 "
-                                             "there (")
-                                  .arg(ScoreWords(truth[1]), ScoreWords(truth[3])) +
-                              lines.front().section(QLatin1Char('('), 1)),
+                                             "there (%3 would fit)")
+                                  .arg(ScoreWords(truth[1]), ScoreWords(truth[3]),
+                                       testing::CountWords(fits, "pattern", "patterns"))),
                  qPrintable(tip.join(QLatin1Char('|'))));
         const QStringList other = rig.f.BullsLabel(3)->toolTip().split(QLatin1Char('\n'));
         QVERIFY(!other.contains(QStringLiteral("The likeliest slip is in this row")));

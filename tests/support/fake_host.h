@@ -26,14 +26,26 @@ public:
     std::vector<std::string> Messages;
     std::vector<bool> CursorCalls;
     int CandidateListClears = 0;
+    int CandidateListEnds = 0;
+    // Whether the list as it stands was ended after its last line: a host
+    // that holds the lines until the end shows every one of them.
+    bool CandidateListEnded = false;
 
     bool RepeatsAllowed() const override { return Repeats; }
     bool HintsOn() const override { return Hints; }
     void ClearCandidateList() override {
         CandidateLines.clear();
         ++CandidateListClears;
+        CandidateListEnded = false;
     }
-    void AddCandidateLine(const std::string& line) override { CandidateLines.push_back(line); }
+    void AddCandidateLine(const std::string& line) override {
+        CandidateLines.push_back(line);
+        CandidateListEnded = false;
+    }
+    void EndCandidateList() override {
+        ++CandidateListEnds;
+        CandidateListEnded = true;
+    }
     void AddStatusLine(const std::string& line) override {
         StatusLines.push_back(line);
         CandidateLinesAtStatus.push_back(CandidateLines.size());

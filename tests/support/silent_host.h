@@ -17,6 +17,7 @@ public:
     bool HintsOn() const override { return false; }
     void ClearCandidateList() override {}
     void AddCandidateLine(const std::string&) override {}
+    void EndCandidateList() override {}
     void AddStatusLine(const std::string&) override {}
     void SetBusyCursor(bool) override {}
     void ShowMessage(const std::string&) override {}

@@ -15,8 +15,8 @@ namespace zembra {
 
 namespace {
 
-// The hint list shows at most this many surviving patterns.
-constexpr std::int32_t HintLineLimit = 1000;
+// Room for the status line "Possibles down from 1000000 to 1000000".
+constexpr std::size_t StatusLineRoom = 64;
 
 // Marks a slot of the candidate's copy as used; no digit has this value.
 constexpr std::uint8_t UsedSlot = 255;
@@ -153,12 +153,11 @@ bool TGameEngine::Consistent(const TGuessRow& row, std::int32_t i) const {
 }
 
 // One pass in table order: strikes out the eligible entries that `keeps`
-// rejects and lists the first survivors as hints. Remaining becomes the
-// number of survivors counted here; the result is the number of entries that
-// were eligible when the pass reached them.
+// rejects. Remaining becomes the number of survivors counted here; the
+// result is the number of entries that were eligible when the pass reached
+// them.
 template <typename Keeps>
-std::int32_t TGameEngine::SweepTable(bool hints, Keeps&& keeps) {
-    std::int32_t shown = 0;
+std::int32_t TGameEngine::SweepTable(Keeps&& keeps) {
     std::int32_t before = 0;
     std::int32_t kept = 0;
     for (std::int32_t i = 0; i < TableSize; ++i) {
@@ -170,20 +169,14 @@ std::int32_t TGameEngine::SweepTable(bool hints, Keeps&& keeps) {
             kept += stays ? 1 : 0;
             ++before;
         }
-        if (hints && shown < HintLineLimit && entry.Eligible != 0) {
-            host_.AddCandidateLine(PatternToText(entry.Digits));
-            ++shown;
-        }
     }
     Remaining = kept;
     return before;
 }
 
 // The pass of SweepTable on the vector unit, then the word rule over the few
-// entries behind its last step, then the hint lines: the first survivors in
-// table order, which are the lines the plain pass lists as it goes, since
-// the pass decides each entry on its own.
-std::int32_t TGameEngine::FastSweep(const TGuessRow& latest, bool hints) {
+// entries behind its last step.
+std::int32_t TGameEngine::FastSweep(const TGuessRow& latest) {
     const TPattern& guess = Candidates[static_cast<std::size_t>(latest.CandidateIndex)].Digits;
     const bool weak = IQLevel == 1;
     const std::int64_t common = std::int64_t{latest.Bulls} + latest.Cows;
@@ -211,14 +204,19 @@ std::int32_t TGameEngine::FastSweep(const TGuessRow& latest, bool hints) {
         }
     });
     Remaining = kept;
-    if (hints) {
-        std::int32_t shown = 0;
-        ForEachEligible(Candidates.data(), TableSize, [&](std::int32_t i) {
-            host_.AddCandidateLine(PatternToText(Candidates[static_cast<std::size_t>(i)].Digits));
-            return ++shown < HintLineLimit;
-        });
-    }
     return before;
+}
+
+// The hint lines: the first eligible entries in table order, the lines a
+// pass that listed its survivors as it went would list, since each entry is
+// decided on its own; then the list's end.
+void TGameEngine::ListCandidates() {
+    std::int32_t shown = 0;
+    ForEachEligible(Candidates.data(), TableSize, [&](std::int32_t i) {
+        host_.AddCandidateLine(PatternToText(Candidates[static_cast<std::size_t>(i)].Digits));
+        return ++shown < HintLineLimit;
+    });
+    host_.EndCandidateList();
 }
 
 // The eligible entries of the table.
@@ -240,6 +238,10 @@ void TGameEngine::EliminateCandidates() {
     // guess of a game, with every entry eligible, needs that room anyway.
     EligibleList.reserve(static_cast<std::size_t>(TableSize));
     const bool hints = host_.HintsOn();
+    // The status line's room too: the hints are shown once every field of
+    // the step is written, and need no memory of the engine's then.
+    std::string status;
+    if (hints) status.reserve(StatusLineRoom);
     host_.ClearCandidateList();
     // Every scored guess narrows the candidates, the first of a game included,
     // so that no score the user gave is left unused. Before the first guess
@@ -251,9 +253,9 @@ void TGameEngine::EliminateCandidates() {
         own.Eligible = 0;
         std::int32_t before = 0;
         if (LiteralReference) {
-            before = SweepTable(hints, [&](std::int32_t i) { return Consistent(latest, i); });
+            before = SweepTable([&](std::int32_t i) { return Consistent(latest, i); });
         } else {
-            before = FastSweep(latest, hints);
+            before = FastSweep(latest);
         }
         PrevRemaining = before + ownStruck;
         // The weak rule leaves more than the rows fit exactly; flags that
@@ -272,8 +274,12 @@ void TGameEngine::EliminateCandidates() {
     }
     EligibleList.resize(static_cast<std::size_t>(PrevRemaining));
     if (hints) {
-        host_.AddStatusLine("Possibles down from " + std::to_string(PrevRemaining) + " to " +
-                            std::to_string(Remaining));
+        ListCandidates();
+        status.append("Possibles down from ")
+            .append(std::to_string(PrevRemaining))
+            .append(" to ")
+            .append(std::to_string(Remaining));
+        host_.AddStatusLine(status);
     }
 }
 

@@ -15,11 +15,14 @@ public:
     // The hint switch: the checked state of ShowPossibles, read afresh at every use.
     virtual bool HintsOn() const = 0;
 
-    // Memo2, the list of remaining candidates. A step that lists candidates
-    // adds its status line after the last of them, so a host may hold the
-    // lines until then and show them at once.
+    // Memo2, the list of remaining candidates. Every step that narrows the
+    // candidates (an elimination, a score correction) clears the list; with
+    // the hints on it then adds its lines and calls EndCandidateList once
+    // after the last of them, before its status line if it has one. A host
+    // may hold the lines until the end and show them at once.
     virtual void ClearCandidateList() = 0;
     virtual void AddCandidateLine(const std::string& line) = 0;
+    virtual void EndCandidateList() = 0;
 
     // Memo3, the status log.
     virtual void AddStatusLine(const std::string& line) = 0;

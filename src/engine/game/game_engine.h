@@ -130,7 +130,10 @@ public:
     // Memory: ApplyPatternLength, BuildCandidates, EliminateCandidates and
     // ChooseNextGuess either complete or, when memory runs short, throw
     // std::bad_alloc with the engine's fields and table as they were before
-    // the call (the host's displays may already show the call's hints).
+    // the call. With the hints on, the hint lines and the status line reach
+    // the host only once the step's fields are written, and the engine needs
+    // no memory for them then: a host that runs short while it takes them
+    // leaves the step (ChooseNextGuess: its elimination) complete.
 
     // The first TableSize entries (no more than the table holds) with the
     // pattern length, for the search and the reviews.
@@ -152,15 +155,44 @@ public:
     // rule. A correction that would leave none is refused.
     void CorrectScores(std::span<const TScoreChange> changes);
     // The patterns the level's rule would leave after CorrectScores(changes);
-    // nothing changes. Terms: those of CorrectScores but the last.
+    // nothing changes. Terms: those of CorrectScores but the last. A row
+    // given every digit in place counts 0 here: its own guess is struck out
+    // (FitsAfterCorrection tells whether that guess was the pattern).
     std::int32_t CountAfterCorrection(std::span<const TScoreChange> changes) const;
+    // The patterns of the table that would give every scored row, with
+    // `changes` made, exactly its score: the count of a correction in
+    // ListScoreCorrections. No row's guess is struck out, so a row given
+    // every digit in place counts 1 when its guess fits every other row and
+    // 0 otherwise. Terms: those of CountAfterCorrection.
+    std::int32_t FitsAfterCorrection(std::span<const TScoreChange> changes) const;
+
+    // What each row's guess met, by the level's rule over the rows as they
+    // stand now (scored rows 1 to ScoredRowCount(), and the latest row if it
+    // awaits its score), each row's own guess struck out after it.
+    struct TRowTally {
+        // The entries kept by the rows before this one, the guess's own
+        // among them if kept.
+        std::int32_t Among = 0;
+        // The largest group of those that any one score of the guess keeps
+        // by the exact rule.
+        std::int32_t Largest = 0;
+        // After this row's score: the entries the level's rule keeps, and
+        // those that give the guess exactly its score (the same at the exact
+        // levels); -1 while the row awaits its score.
+        std::int32_t Left = -1;
+        std::int32_t Fitting = -1;
+    };
+    // One tally a row, rows[0] for row 1. Terms: table; 0 <= GuessCount <=
+    // BoardRowCount; every scored row a score.
+    std::vector<TRowTally> TallyRows() const;
     // Adds the next guess by the level's rule from the eligible set as it
     // stands, as ChooseNextGuess does after its elimination.
     // Terms: table; a free row (0 <= GuessCount < BoardRowCount); every row
     // scored and a score, and some entry eligible.
     void ChooseGuessFromRemaining();
     // Memory: CorrectScores and ChooseGuessFromRemaining either complete or
-    // throw std::bad_alloc with the engine's fields and table as they were.
+    // throw std::bad_alloc with the engine's fields and table as they were;
+    // the hint lines of CorrectScores as those of an elimination.
 
     TEngineHost& Host() const { return host_; }
 
@@ -186,8 +218,10 @@ private:
     // One pass over the table by the level's rule over `rows` (rows[0] is
     // row 1, each row's own candidate struck out): visit(i, kept) for every
     // entry; returns the entries kept by every row but the last, and by all.
+    // With `fitsExactly`, by the exact rule at any level, no row's candidate
+    // struck out.
     template <typename Visit>
-    std::array<std::int32_t, 2> SweepScoredRows(std::span<const TGuessRow> rows,
+    std::array<std::int32_t, 2> SweepScoredRows(std::span<const TGuessRow> rows, bool fitsExactly,
                                                 Visit&& visit) const;
     // Appends candidate c as the next guess, not yet scored (Bulls and Cows -1).
     // ChooseNextGuess has made sure that a row is free.
@@ -204,10 +238,16 @@ private:
     // ChooseNextGuess after its checks: the elimination and the choice.
     void ChooseAfterElimination(std::span<const std::int32_t> eligibleBefore);
     template <typename Keeps>
-    std::int32_t SweepTable(bool hints, Keeps&& keeps);
+    std::int32_t SweepTable(Keeps&& keeps);
     // SweepTable's result and effects for the latest guess by the level's
     // rule, on the vector unit.
-    std::int32_t FastSweep(const TGuessRow& latest, bool hints);
+    std::int32_t FastSweep(const TGuessRow& latest);
+    // The hint list shows at most this many eligible patterns.
+    static constexpr std::int32_t HintLineLimit = 1000;
+    // The first HintLineLimit eligible entries as hint lines, in table
+    // order, then the list's end. Called once every field of the step is
+    // written; the engine allocates nothing here.
+    void ListCandidates();
     std::int32_t CountEligible() const;
     std::string NoEligibleMessage() const;
     // IsConsistent without its checks, for the elimination's sweep.

@@ -14,10 +14,6 @@ namespace zembra {
 
 namespace {
 
-// The hint list shows at most this many surviving patterns, as after an
-// elimination.
-constexpr std::int32_t HintLineLimit = 1000;
-
 // The level's rule of every row at once, by word encodings: Keeps tells
 // whether the entry passes every row but the last, and whether it passes all.
 // The exact rule asks for the row's bulls and common digits. The weak rule of
@@ -25,6 +21,10 @@ constexpr std::int32_t HintLineLimit = 1000;
 // cows in common, and exactly as many in common for a row scored 0 and 0 and
 // for a guess of one repeated digit: what its digit-by-digit form asks, since
 // its greedy count of common digits is the sum of the smaller counts.
+// Scores tallied by bulls * ScoreStride + cows.
+constexpr std::size_t ScoreStride = MaxPatternLength + 1;
+using TScoreTally = std::array<std::int32_t, ScoreStride * ScoreStride>;
+
 template <int Length>
 class TRowRules {
 public:
@@ -50,6 +50,20 @@ public:
         return {true, Passes(code, rows_[last])};
     }
 
+    // Whether the entry passes row r by the rule, and its exact score of
+    // row r's guess as bulls * ScoreStride + cows.
+    bool Passes(const TScoreCode& code, std::size_t r) const { return Passes(code, rows_[r]); }
+    std::size_t ScoreKey(const TScoreCode& code, std::size_t r) const {
+        const int mismatches = Mismatches(code.Digits, rows_[r].Guess.Digits);
+        const int common = CommonDigits(code.Counts, rows_[r].Guess.Counts);
+        return static_cast<std::size_t>(Length - mismatches) * ScoreStride +
+               static_cast<std::size_t>(common - (Length - mismatches));
+    }
+    std::size_t ScoreKeyOf(std::size_t r) const {
+        return static_cast<std::size_t>(Length - rows_[r].Mismatches) * ScoreStride +
+               static_cast<std::size_t>(rows_[r].Common - (Length - rows_[r].Mismatches));
+    }
+
 private:
     struct TRow {
         TScoreCode Guess;
@@ -67,6 +81,38 @@ private:
     std::vector<TRow> rows_;
     bool weak_ = false;
 };
+
+// TallyRows over `rows`, of which the first `scored` have their score.
+template <int Length>
+std::vector<TGameEngine::TRowTally> Tally(const std::vector<TCandidate>& table,
+                                          std::int32_t tableSize, std::span<const TGuessRow> rows,
+                                          std::size_t scored, bool weak) {
+    const std::size_t n = rows.size();
+    // An awaiting row's rule is never asked; its score stands in as 0, 0.
+    std::vector<TGuessRow> ruled(rows.begin(), rows.end());
+    for (std::size_t r = scored; r < n; ++r) ruled[r].Bulls = ruled[r].Cows = 0;
+    const TRowRules<Length> exact(table, ruled, false);
+    const TRowRules<Length> level(table, ruled, weak);
+    std::vector<TGameEngine::TRowTally> tallies(n, {0, 0, 0, 0});
+    std::vector<TScoreTally> groups(n);
+    for (std::int32_t i = 0; i < tableSize; ++i) {
+        const TScoreCode code = EncodeScore<Length>(table[static_cast<std::size_t>(i)].Digits);
+        for (std::size_t r = 0; r < n; ++r) {
+            ++tallies[r].Among;
+            ++groups[r][exact.ScoreKey(code, r)];
+            if (r >= scored) break;
+            const bool own = rows[r].CandidateIndex == i;
+            if (!own && exact.ScoreKey(code, r) == exact.ScoreKeyOf(r)) ++tallies[r].Fitting;
+            if (own || !level.Passes(code, r)) break;
+            ++tallies[r].Left;
+        }
+    }
+    for (std::size_t r = 0; r < n; ++r) {
+        tallies[r].Largest = *std::max_element(groups[r].begin(), groups[r].end());
+        if (r >= scored) tallies[r].Left = tallies[r].Fitting = -1;
+    }
+    return tallies;
+}
 
 }  // namespace
 
@@ -113,7 +159,7 @@ std::vector<TGuessRow> TGameEngine::CorrectedRows(const char* operation,
 
 template <typename Visit>
 std::array<std::int32_t, 2> TGameEngine::SweepScoredRows(std::span<const TGuessRow> rows,
-                                                         Visit&& visit) const {
+                                                         bool fitsExactly, Visit&& visit) const {
     std::array<std::int32_t, 2> counts{};
     if (rows.empty()) {
         // No scored row: every entry stays.
@@ -133,8 +179,8 @@ std::array<std::int32_t, 2> TGameEngine::SweepScoredRows(std::span<const TGuessR
             std::array<bool, 2> kept = keeps(i);
             // A row's own candidate is struck out whatever its score; only
             // survivors need the look.
-            if (kept[0] && own(0, last, i)) kept = {false, false};
-            if (kept[1] && rows[last].CandidateIndex == i) kept[1] = false;
+            if (!fitsExactly && kept[0] && own(0, last, i)) kept = {false, false};
+            if (!fitsExactly && kept[1] && rows[last].CandidateIndex == i) kept[1] = false;
             counts[0] += kept[0] ? 1 : 0;
             counts[1] += kept[1] ? 1 : 0;
             visit(i, kept[1]);
@@ -145,7 +191,7 @@ std::array<std::int32_t, 2> TGameEngine::SweepScoredRows(std::span<const TGuessR
             return rules.Keeps(Candidates[static_cast<std::size_t>(i)].Digits);
         });
     };
-    const bool weak = IQLevel == 1;
+    const bool weak = IQLevel == 1 && !fitsExactly;
     WithPatternLength(PatternLength, [&](auto constant) {
         rule(TRowRules<decltype(constant)::value>(Candidates, rows, weak));
     });
@@ -154,7 +200,34 @@ std::array<std::int32_t, 2> TGameEngine::SweepScoredRows(std::span<const TGuessR
 
 std::int32_t TGameEngine::CountAfterCorrection(std::span<const TScoreChange> changes) const {
     const std::vector<TGuessRow> rows = CorrectedRows("CountAfterCorrection", changes);
-    return SweepScoredRows(rows, [](std::int32_t, bool) {})[1];
+    return SweepScoredRows(rows, false, [](std::int32_t, bool) {})[1];
+}
+
+std::int32_t TGameEngine::FitsAfterCorrection(std::span<const TScoreChange> changes) const {
+    const std::vector<TGuessRow> rows = CorrectedRows("FitsAfterCorrection", changes);
+    return SweepScoredRows(rows, true, [](std::int32_t, bool) {})[1];
+}
+
+std::vector<TGameEngine::TRowTally> TGameEngine::TallyRows() const {
+    static constexpr const char* operation = "TallyRows";
+    RequireTable(operation);
+    if (GuessCount < 0 || GuessCount > BoardRowCount) {
+        throw TEngineContractError(operation, "GuessCount " + std::to_string(GuessCount) +
+                                                  " is outside 0 to " +
+                                                  std::to_string(BoardRowCount));
+    }
+    const auto scored = static_cast<std::size_t>(ScoredRowCount());
+    const std::span<const TGuessRow> rows(Guesses.begin() + 1, Guesses.begin() + 1 + GuessCount);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r < scored) {
+            RequireScore(operation, rows[r]);
+        } else {
+            RequireIndex(operation, "CandidateIndex", rows[r].CandidateIndex);
+        }
+    }
+    return WithPatternLength(PatternLength, [&](auto constant) {
+        return Tally<decltype(constant)::value>(Candidates, TableSize, rows, scored, IQLevel == 1);
+    });
 }
 
 void TGameEngine::CorrectScores(std::span<const TScoreChange> changes) {
@@ -163,7 +236,8 @@ void TGameEngine::CorrectScores(std::span<const TScoreChange> changes) {
     // Found first, so that a refusal changes nothing.
     std::vector<std::uint8_t> kept(static_cast<std::size_t>(TableSize));
     const std::array<std::int32_t, 2> counts = SweepScoredRows(
-        rows, [&](std::int32_t i, bool keep) { kept[static_cast<std::size_t>(i)] = keep ? 1 : 0; });
+        rows, false,
+        [&](std::int32_t i, bool keep) { kept[static_cast<std::size_t>(i)] = keep ? 1 : 0; });
     if (counts[1] == 0) {
         throw TEngineContractError(operation, "the corrected scores leave no pattern");
     }
@@ -194,14 +268,7 @@ void TGameEngine::CorrectScores(std::span<const TScoreChange> changes) {
     EligibleList.resize(static_cast<std::size_t>(PrevRemaining));
     if (Outcome == goBadScoring) Outcome = goPlaying;
     host_.ClearCandidateList();
-    if (host_.HintsOn()) {
-        std::int32_t shown = 0;
-        for (std::int32_t i = 0; i < TableSize && shown < HintLineLimit; ++i) {
-            if (Candidates[static_cast<std::size_t>(i)].Eligible == 0) continue;
-            host_.AddCandidateLine(PatternToText(Candidates[static_cast<std::size_t>(i)].Digits));
-            ++shown;
-        }
-    }
+    if (host_.HintsOn()) ListCandidates();
 }
 
 void TGameEngine::ChooseGuessFromRemaining() {

@@ -135,16 +135,47 @@ std::int32_t PatternsLeftByLatestScore(const TGameEngine& e) {
     return left;
 }
 
+TScoreLeft LatestScoreLeft(const TGameEngine& e) {
+    TScoreLeft left;
+    left.Left = PatternsLeftByLatestScore(e);
+    left.WeakRule = e.IQLevel == 1;
+    left.Fitting = left.Left;
+    if (e.GuessCount < 1 || e.GuessCount > BoardRowCount) return left;
+    const TGuessRow& row = e.Guesses[static_cast<std::size_t>(e.GuessCount)];
+    left.Solved = row.Bulls == e.PatternLength;
+    if (left.WeakRule && row.Bulls >= 0 && row.Cows >= 0 && row.CandidateIndex >= 0 &&
+        row.CandidateIndex < e.TableSize) {
+        left.Fitting = ExactlyFitting(e, row);
+    }
+    return left;
+}
+
+TGuessReason ReasonOfTally(TGuessRule rule, const TGameEngine::TRowTally& tally, bool weakRule) {
+    return {rule, tally.Among, tally.Largest, weakRule};
+}
+
+TScoreLeft ScoreLeftOfTally(const TGameEngine::TRowTally& tally, bool weakRule, bool solved) {
+    return {tally.Left, tally.Fitting, weakRule, solved};
+}
+
 std::string ReasonText(const TGuessReason& reason) {
     const std::string rule = RuleText(reason.Rule, reason.Among);
     if (reason.WeakRule) {
-        return rule + "; any score fits at most " + std::to_string(reason.Largest) + " of the " +
-               Patterns(reason.Among) + " left";
+        return rule + "; the weak rule holds " + Patterns(reason.Among) +
+               " possible, and any one score of this guess fits at most " +
+               std::to_string(reason.Largest) + " of them exactly";
     }
     return rule + "; it leaves at most " + std::to_string(reason.Largest) + " of " +
            Patterns(reason.Among) + ", whatever the score";
 }
 
-std::string ScoreLeftText(std::int32_t left) { return "Its score left " + Patterns(left); }
+std::string ScoreLeftText(const TScoreLeft& left) {
+    if (left.Solved) return "It was the pattern";
+    if (left.WeakRule) {
+        return "Its score fits " + Patterns(left.Fitting) + " exactly; the weak rule keeps " +
+               std::to_string(left.Left);
+    }
+    return "Its score left " + Patterns(left.Left);
+}
 
 }  // namespace zembra

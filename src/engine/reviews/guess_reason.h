@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace zembra {
+#include "game/game_engine.h"
 
-class TGameEngine;
+namespace zembra {
 
 // The rule that chose a guess.
 enum class TGuessRule : std::uint8_t {
@@ -36,16 +36,36 @@ struct TGuessReason {
 // level and the counters as the choice left them).
 TGuessReason ExplainLatestGuess(const TGameEngine& engine);
 
+// What a guess's score left of the patterns held possible when it was
+// chosen, the guess itself struck out.
+struct TScoreLeft {
+    // By the rule of the level, as the next elimination counts them.
+    std::int32_t Left = 0;
+    // Those that give the guess exactly its score: Left at the exact levels.
+    std::int32_t Fitting = 0;
+    // The level's weak rule ("Not real dumb") counted Left.
+    bool WeakRule = false;
+    // The score had every digit in place: the guess was the pattern.
+    bool Solved = false;
+};
+
 // The patterns that the latest guess's score leaves, by the rule of the
-// level, as the next elimination will count them: the eligible entries that
-// agree with the score, the guess itself struck out. Read once the latest
-// row is scored.
+// level and exactly. Read once the latest row is scored.
 std::int32_t PatternsLeftByLatestScore(const TGameEngine& engine);
+TScoreLeft LatestScoreLeft(const TGameEngine& engine);
+
+// The reason and the score's count of a row from its tally over the rows as
+// they stand (TGameEngine::TallyRows), with the rule that chose its guess:
+// what a row says once an earlier score was corrected.
+TGuessReason ReasonOfTally(TGuessRule rule, const TGameEngine::TRowTally& tally, bool weakRule);
+TScoreLeft ScoreLeftOfTally(const TGameEngine::TRowTally& tally, bool weakRule, bool solved);
 
 // "Chosen by the minimax among 340 patterns: it leaves at most 12 of 340
-// patterns, whatever the score".
+// patterns, whatever the score"; at the weak rule's level, the weak rule's
+// count and the exact group each named for what it is.
 std::string ReasonText(const TGuessReason& reason);
-// "Its score left 12 patterns".
-std::string ScoreLeftText(std::int32_t left);
+// "Its score left 12 patterns"; "It was the pattern"; at the weak rule's
+// level "Its score fits 12 patterns exactly; the weak rule keeps 40".
+std::string ScoreLeftText(const TScoreLeft& left);
 
 }  // namespace zembra

@@ -176,7 +176,8 @@ std::vector<TScoreCorrection> ListGameCorrections(const TGameEngine& engine) {
     return ListScoreCorrections(table.Entries, table.Length, ScoredGameRows(engine));
 }
 
-std::string CorrectionLine(const TScoreCorrection& correction, std::span<const TReviewRow> rows) {
+std::string CorrectionLine(const TScoreCorrection& correction, std::span<const TReviewRow> rows,
+                           std::optional<std::int32_t> levelKeeps) {
     std::string line;
     if (correction.Changes.size() == 1) {
         line = "Row " + std::to_string(correction.Changes[0].Row) + ": " +
@@ -187,7 +188,12 @@ std::string CorrectionLine(const TScoreCorrection& correction, std::span<const T
                ChangeText(correction.Changes[0], rows) + "; " +
                ChangeText(correction.Changes[1], rows);
     }
-    return line + " (" + CountText(correction.Fits(), "pattern", "patterns") + " would fit)";
+    const std::string fits = CountText(correction.Fits(), "pattern", "patterns");
+    if (levelKeeps && *levelKeeps != correction.Fits()) {
+        return line + " (" + fits + " fit every score; this level keeps " +
+               std::to_string(*levelKeeps) + ")";
+    }
+    return line + " (" + fits + " would fit)";
 }
 
 }  // namespace zembra

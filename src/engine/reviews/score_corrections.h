@@ -10,6 +10,7 @@
 // table, whatever rule the level's own elimination used.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,7 +63,10 @@ std::vector<TScoreCorrection> ListGameCorrections(const TGameEngine& engine);
 // One line a person can read: "Row 3: 1 bull, 0 cows instead of 0 bulls,
 // 1 cow (12 patterns would fit)", or for a pair "Rows 2 and 5: ... instead
 // of ...; ... instead of ... (3 patterns would fit)". `rows` are the rows
-// the correction was listed from.
-std::string CorrectionLine(const TScoreCorrection& correction, std::span<const TReviewRow> rows);
+// the correction was listed from. With `levelKeeps` (what a level whose
+// rule keeps more than fits every score would keep), both counts:
+// "(12 patterns fit every score; this level keeps 40)".
+std::string CorrectionLine(const TScoreCorrection& correction, std::span<const TReviewRow> rows,
+                           std::optional<std::int32_t> levelKeeps = std::nullopt);
 
 }  // namespace zembra
