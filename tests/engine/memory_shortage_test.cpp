@@ -216,5 +216,40 @@ TEST(MemoryShortage, CorrectionAndItsGuessKeepTheGame) {
     EXPECT_EQ(e.GuessCount, 4);
 }
 
+// With the hints on, every operation that promises to leave the engine as
+// it was keeps that promise: the hint lines and the status line reach the
+// host only once the step is complete, and the engine needs no memory for
+// them. The host counts its lines and keeps none, so that only the engine's
+// own allocations fail.
+TEST(MemoryShortage, HintsOnKeepTheEngineAsItWas) {
+    TEngineSetup setup(4, true, 3);
+    TGameEngine& e = setup.Engine;
+    setup.Host.Hints = true;
+    setup.Host.Keeping = false;
+    e.WorkerThreads = 2;
+    e.EligibleList.clear();
+    e.EligibleList.shrink_to_fit();
+    SetLatestGuess(e, 1, "0123", 0, 0);
+    EXPECT_GE(FailEachAllocation(e, [&] { e.EliminateCandidates(); }), 1);
+    EXPECT_TRUE(setup.Host.CandidateListEnded);
+    EXPECT_EQ(setup.Host.StatusLineCalls, 1);
+    // 4567 scored 0 and 0 leaves the patterns of 8 and 9: the strongest
+    // level's choice among them.
+    SetLatestGuess(e, 2, "4567", 0, 0);
+    EXPECT_GE(FailEachAllocation(e, [&] { e.ChooseNextGuess(); }), 1);
+    EXPECT_EQ(e.GuessCount, 3);
+    // 8899 scored 0 and 0 leaves none; 2 bulls leaves 8888 and 9999.
+    e.Guesses[3] = {IndexOf(e, "8899"), 0, 0};
+    e.EliminateCandidates();
+    ASSERT_EQ(e.Remaining, 0);
+    const std::vector<TScoreChange> change{{3, 2, 0}};
+    const int lines = setup.Host.CandidateLineCalls;
+    EXPECT_GE(FailEachAllocation(e, [&] { e.CorrectScores(change); }), 1);
+    EXPECT_EQ(setup.Host.CandidateLineCalls, lines + 2);
+    EXPECT_TRUE(setup.Host.CandidateListEnded);
+    EXPECT_GE(FailEachAllocation(e, [&] { e.ChooseGuessFromRemaining(); }), 1);
+    EXPECT_EQ(e.GuessCount, 4);
+}
+
 }  // namespace
 }  // namespace zembra::test

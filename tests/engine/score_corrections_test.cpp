@@ -433,6 +433,17 @@ TEST(CorrectionLines, OneRowAndAPair) {
               "of 2 bulls, 0 cows (1 pattern would fit)");
 }
 
+// Where the level's rule keeps more than fits every score, both counts.
+TEST(CorrectionLines, WeakRuleNamesBothCounts) {
+    const std::vector<TReviewRow> rows{{{}, 0, 3}};
+    const TScoreCorrection c = Correction({{1, 0, 2}}, 49, true, 1);
+    EXPECT_EQ(CorrectionLine(c, rows, 434),
+              "Row 1: 0 bulls, 2 cows instead of 0 bulls, 3 cows (49 patterns fit every score; "
+              "this level keeps 434)");
+    EXPECT_EQ(CorrectionLine(c, rows, 49),
+              "Row 1: 0 bulls, 2 cows instead of 0 bulls, 3 cows (49 patterns would fit)");
+}
+
 TEST(CorrectionList, EmptyWhenEveryRowFitsOrThreeAreWrong) {
     TEngineSetup setup(3, true, 2);
     const TGameEngine& e = setup.Engine;
@@ -507,6 +518,56 @@ TEST_F(TCorrectedGame, CorrectionThatLeavesNothingIsRefusedAndChangesNothing) {
 }
 
 // A game outside the terms: each operation refuses it and changes nothing.
+// The count of every listed correction is the engine's: the dialog after no
+// pattern is left, the row's dialog and the engine agree.
+TEST_F(TCorrectedGame, ListedCountsAreTheEnginesFits) {
+    const std::vector<TScoreCorrection> listed = ListGameCorrections(E);
+    ASSERT_FALSE(listed.empty());
+    for (const TScoreCorrection& c : listed) {
+        EXPECT_EQ(E.FitsAfterCorrection(c.Changes), c.Fits());
+        // At the exact level the rule keeps what fits, but for a row given
+        // every digit in place, whose guess is struck out.
+        const bool full = std::any_of(c.Changes.begin(), c.Changes.end(),
+                                      [&](const TScoreChange& x) { return x.Bulls == 4; });
+        EXPECT_EQ(E.CountAfterCorrection(c.Changes), full ? 0 : c.Fits());
+    }
+}
+
+// A row given every digit in place fits only where its guess gives every
+// other row its score: 9966 would have scored 1234 0 and 0, not 0 and 2,
+// and 0000 likewise; 1234 scores 9966 and 0000 0 and 0, as they were.
+TEST(FullScoreCorrection, FitsOnlyWhereTheGuessFitsEveryOtherRow) {
+    for (const std::int32_t level : {1, 2, 3}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        TEngineSetup setup(4, true, level);
+        TGameEngine& e = setup.Engine;
+        const std::vector<std::pair<const char*, std::array<int, 2>>> rows{
+            {"9966", {0, 0}}, {"0000", {0, 0}}, {"1234", {0, 2}}};
+        for (const auto& [text, score] : rows) {
+            ++e.GuessCount;
+            e.Guesses[static_cast<std::size_t>(e.GuessCount)] = {IndexOf(e, text), score[0],
+                                                                 score[1]};
+            e.EliminateCandidates();
+        }
+        ASSERT_GT(e.Remaining, 0);
+        const std::vector<std::pair<TScoreChange, int>> cases{
+            {{1, 4, 0}, 0}, {{2, 4, 0}, 0}, {{3, 4, 0}, 1}};
+        for (const auto& [change, fits] : cases) {
+            const std::vector<TScoreChange> changes{change};
+            EXPECT_EQ(e.FitsAfterCorrection(changes), fits) << "row " << change.Row;
+            // The exact levels strike the row's own guess out.
+            if (level != 1) EXPECT_EQ(e.CountAfterCorrection(changes), 0) << "row " << change.Row;
+        }
+        // Any other score: what fits every score, within what the level keeps.
+        const std::vector<TScoreChange> other{{3, 1, 1}};
+        if (level == 1) {
+            EXPECT_LE(e.FitsAfterCorrection(other), e.CountAfterCorrection(other));
+        } else {
+            EXPECT_EQ(e.FitsAfterCorrection(other), e.CountAfterCorrection(other));
+        }
+    }
+}
+
 TEST_F(TCorrectedGame, GameOutsideTheTermsIsRefused) {
     const std::vector<TScoreChange> change{{3, 2, 0}};
     const auto refusedUnchanged = [&](const char* what) {

@@ -18,6 +18,11 @@ class TFakeHost : public TEngineHost {
 public:
     bool Repeats = true;
     bool Hints = false;
+    // False: every call is counted, nothing kept, so that the host itself
+    // allocates nothing (for the memory shortage tests).
+    bool Keeping = true;
+    int CandidateLineCalls = 0;
+    int StatusLineCalls = 0;
 
     std::vector<std::string> CandidateLines;  // Memo2 as it stands
     std::vector<std::string> StatusLines;     // Memo3
@@ -39,7 +44,8 @@ public:
         CandidateListEnded = false;
     }
     void AddCandidateLine(const std::string& line) override {
-        CandidateLines.push_back(line);
+        ++CandidateLineCalls;
+        if (Keeping) CandidateLines.push_back(line);
         CandidateListEnded = false;
     }
     void EndCandidateList() override {
@@ -47,11 +53,17 @@ public:
         CandidateListEnded = true;
     }
     void AddStatusLine(const std::string& line) override {
+        ++StatusLineCalls;
+        if (!Keeping) return;
         StatusLines.push_back(line);
         CandidateLinesAtStatus.push_back(CandidateLines.size());
     }
-    void SetBusyCursor(bool busy) override { CursorCalls.push_back(busy); }
-    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    void SetBusyCursor(bool busy) override {
+        if (Keeping) CursorCalls.push_back(busy);
+    }
+    void ShowMessage(const std::string& text) override {
+        if (Keeping) Messages.push_back(text);
+    }
 };
 
 // An engine at the given length with a freshly built table.

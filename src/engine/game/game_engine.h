@@ -155,9 +155,10 @@ public:
     // rule. A correction that would leave none is refused.
     void CorrectScores(std::span<const TScoreChange> changes);
     // The patterns the level's rule would leave after CorrectScores(changes);
-    // nothing changes. Terms: those of CorrectScores but the last. A row
-    // given every digit in place counts 0 here: its own guess is struck out
-    // (FitsAfterCorrection tells whether that guess was the pattern).
+    // nothing changes. Terms: those of CorrectScores but the last. At the
+    // exact levels a row given every digit in place counts 0 here: its own
+    // guess is struck out (FitsAfterCorrection tells whether that guess was
+    // the pattern).
     std::int32_t CountAfterCorrection(std::span<const TScoreChange> changes) const;
     // The patterns of the table that would give every scored row, with
     // `changes` made, exactly its score: the count of a correction in
