@@ -77,5 +77,49 @@ BENCHMARK(BM_ListScoreCorrections)
     ->Arg(0)
     ->Apply(FiveRunsInMilliseconds);
 
+// The counts "Correct a score?" shows at "Not real dumb": the list, and for
+// each correction what the level's weak rule would keep.
+void BM_WeakCorrectionCounts(benchmark::State& state) {
+    TSilentHost host;
+    host.Repeats = state.range(0) != 0;
+    TGameEngine engine(host);
+    engine.IQLevel = 1;
+    engine.ApplyPatternLength(6);
+    std::vector<TScoreCorrection> list = PlayMisscoredGame(engine, 20);
+    std::int64_t kept = 0;
+    for (auto _ : state) {
+        list = ListGameCorrections(engine);
+        for (const TScoreCorrection& c : list) kept += engine.CountAfterCorrection(c.Changes);
+        benchmark::DoNotOptimize(kept);
+    }
+    state.counters["corrections"] = static_cast<double>(list.size());
+}
+BENCHMARK(BM_WeakCorrectionCounts)
+    ->ArgNames({"repeats_ok"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Apply(FiveRunsInMilliseconds);
+
+// Every row's reason and score line counted again after a correction: the
+// tally of 20 scored rows at 6 digits.
+void BM_TallyRows(benchmark::State& state) {
+    TSilentHost host;
+    host.Repeats = state.range(1) != 0;
+    TGameEngine engine(host);
+    engine.IQLevel = static_cast<std::int32_t>(state.range(0));
+    engine.ApplyPatternLength(6);
+    const std::vector<TScoreCorrection> list = PlayMisscoredGame(engine, 20);
+    engine.CorrectScores(list.front().Changes);
+    for (auto _ : state) {
+        const std::vector<TGameEngine::TRowTally> tallies = engine.TallyRows();
+        benchmark::DoNotOptimize(tallies.data());
+    }
+    state.counters["entries"] = engine.TableSize;
+}
+BENCHMARK(BM_TallyRows)
+    ->ArgNames({"level", "repeats_ok"})
+    ->ArgsProduct({{1, 2}, {1, 0}})
+    ->Apply(FiveRunsInMilliseconds);
+
 }  // namespace
 }  // namespace zembra::bench
