@@ -12,6 +12,7 @@
 #include "correction_dialog_parts.h"
 #include "dialog_layout.h"
 #include "game_control.h"
+#include "reviews/review_words.h"
 
 namespace zembra::ui {
 
@@ -66,18 +67,8 @@ std::int32_t TCorrectRowDlg::Cows() const { return TGameControl::SpinValue(CowsE
 
 void TCorrectRowDlg::Recount() {
     const TCount count = fits_(Bulls(), Cows());
-    const auto patterns = [](std::int32_t n) {
-        return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? QStringLiteral("pattern")
-                                                         : QStringLiteral("patterns"));
-    };
-    if (count.Keeps <= 0) {
-        FitsLbl->setText(QStringLiteral("No pattern would fit this score"));
-    } else if (count.Fits == count.Keeps) {
-        FitsLbl->setText(patterns(count.Fits) + QStringLiteral(" would fit"));
-    } else {
-        FitsLbl->setText(patterns(count.Fits) +
-                         QStringLiteral(" fit every score; this level keeps %1").arg(count.Keeps));
-    }
+    FitsLbl->setText(count.Keeps <= 0 ? QStringLiteral("No pattern would fit this score")
+                                      : QString::fromStdString(FitsText(count.Fits, count.Keeps)));
     OKBtn->setEnabled(count.Keeps > 0);
 }
 

@@ -32,9 +32,7 @@ namespace {
 // patterns left; at the weak rule's level both counts, each named.
 QString LeftAfterCorrection(std::int32_t fits, std::int32_t kept) {
     if (fits == kept) return QStringLiteral("; %1 left").arg(kept);
-    return QStringLiteral("; %1 fit every score; this level keeps %2")
-        .arg(QString::fromStdString(CountText(fits, "pattern", "patterns")))
-        .arg(kept);
+    return QStringLiteral("; ") + QString::fromStdString(FitsText(fits, kept));
 }
 
 QString ChangeLine(const TGameEngine& e, const TScoreChange& change) {

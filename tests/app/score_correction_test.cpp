@@ -192,10 +192,10 @@ void TScoreCorrectionTest::dialogCorrectsOrDeclines() {
     QVERIFY(!lines.isEmpty());
     // The weak rule of level 1 keeps more than fit every score: both counts,
     // each named.
-    const QRegularExpression counts(strength == 0
-                                        ? QStringLiteral(" \\(\\d+ patterns? (would fit|fit every "
-                                                         "score; this level keeps \\d+)\\)$")
-                                        : QStringLiteral(" \\(\\d+ patterns? would fit\\)$"));
+    const QRegularExpression counts(
+        strength == 0 ? QStringLiteral(" \\(\\d+ patterns? (would fit|fits? every "
+                                       "score; this level keeps \\d+)\\)$")
+                      : QStringLiteral(" \\(\\d+ patterns? would fit\\)$"));
     for (const QString& line : lines) {
         QVERIFY2(line.startsWith(QStringLiteral("Row ")) && counts.match(line).hasMatch(),
                  qPrintable(line));

@@ -442,6 +442,9 @@ TEST(CorrectionLines, WeakRuleNamesBothCounts) {
               "this level keeps 434)");
     EXPECT_EQ(CorrectionLine(c, rows, 49),
               "Row 1: 0 bulls, 2 cows instead of 0 bulls, 3 cows (49 patterns would fit)");
+    EXPECT_EQ(CorrectionLine(Correction({{1, 0, 2}}, 1, true, 1), rows, 40),
+              "Row 1: 0 bulls, 2 cows instead of 0 bulls, 3 cows (1 pattern fits every score; "
+              "this level keeps 40)");
 }
 
 TEST(CorrectionList, EmptyWhenEveryRowFitsOrThreeAreWrong) {

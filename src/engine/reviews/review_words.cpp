@@ -24,4 +24,10 @@ std::string ScoreText(std::int32_t bulls, std::int32_t cows) {
     return CountText(bulls, "bull", "bulls") + " and " + CountText(cows, "cow", "cows");
 }
 
+std::string FitsText(std::int32_t fits, std::int32_t keeps) {
+    if (fits == keeps) return CountText(fits, "pattern", "patterns") + " would fit";
+    return CountText(fits, "pattern fits", "patterns fit") + " every score; this level keeps " +
+           std::to_string(keeps);
+}
+
 }  // namespace zembra

@@ -17,5 +17,9 @@ std::string DigitsText(const TPattern& pattern, std::int32_t length);
 std::string ShortScoreText(std::int32_t bulls, std::int32_t cows);
 // "1 bull and 2 cows", "0 bulls and 1 cow".
 std::string ScoreText(std::int32_t bulls, std::int32_t cows);
+// What a correction would leave: "12 patterns would fit" where the level
+// keeps what fits every score, and where its rule keeps more (`keeps`
+// differs) "12 patterns fit every score; this level keeps 40".
+std::string FitsText(std::int32_t fits, std::int32_t keeps);
 
 }  // namespace zembra

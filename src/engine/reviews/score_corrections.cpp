@@ -188,12 +188,7 @@ std::string CorrectionLine(const TScoreCorrection& correction, std::span<const T
                ChangeText(correction.Changes[0], rows) + "; " +
                ChangeText(correction.Changes[1], rows);
     }
-    const std::string fits = CountText(correction.Fits(), "pattern", "patterns");
-    if (levelKeeps && *levelKeeps != correction.Fits()) {
-        return line + " (" + fits + " fit every score; this level keeps " +
-               std::to_string(*levelKeeps) + ")";
-    }
-    return line + " (" + fits + " would fit)";
+    return line + " (" + FitsText(correction.Fits(), levelKeeps.value_or(correction.Fits())) + ")";
 }
 
 }  // namespace zembra
