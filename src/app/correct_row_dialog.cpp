@@ -34,7 +34,6 @@ TCorrectRowDlg::TCorrectRowDlg(std::int32_t row, std::int32_t length, std::int32
     CowsEdit->setAccessibleName(QStringLiteral("Cows for guess %1").arg(row));
     FitsLbl = new QLabel(this);
     FitsLbl->setObjectName(QStringLiteral("FitsLbl"));
-    FitsLbl->setAccessibleName(QStringLiteral("Patterns that would fit"));
 
     OKBtn = NewDialogButton(this, QStringLiteral("OK"), "OKBtn", QStyle::SP_DialogOkButton);
     CancelBtn =
@@ -66,22 +65,30 @@ std::int32_t TCorrectRowDlg::Cows() const { return TGameControl::SpinValue(CowsE
 
 void TCorrectRowDlg::Recount() {
     const std::int32_t fits = fits_(Bulls(), Cows());
-    FitsLbl->setText(
+    const QString count =
         fits > 0 ? QStringLiteral("%1 %2 would fit")
                        .arg(fits)
                        .arg(fits == 1 ? QStringLiteral("pattern") : QStringLiteral("patterns"))
-                 : QStringLiteral("No pattern would fit this score"));
+                 : QStringLiteral("No pattern would fit this score");
+    FitsLbl->setText(count);
+    // A label offers a screen reader its name, not its text; the boxes being
+    // changed carry the count too, so that it is heard where the focus is.
+    FitsLbl->setAccessibleName(count);
+    for (QSpinBox* spin : {BullsEdit, CowsEdit}) spin->setAccessibleDescription(count);
     OKBtn->setEnabled(fits > 0);
 }
 
-bool TCorrectRowDlg::ShowModal() { return exec() == QDialog::Accepted; }
+bool TCorrectRowDlg::ShowModal(const TBoardPlace& place) {
+    place_ = place;
+    return exec() == QDialog::Accepted;
+}
 
 void TCorrectRowDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     BullsEdit->setFocus(Qt::OtherFocusReason);
     BullsEdit->selectAll();
-    CentreOnScreen(this);
+    PlaceBesideBoard(this, place_);
 }
 
 }  // namespace zembra::ui
