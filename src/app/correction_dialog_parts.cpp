@@ -18,7 +18,7 @@ int TitleBarWidth(const QString& title) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
     const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(title) + 8 * metrics.height();
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
 }
 
 void SetCorrectionDialogLooks(QDialog* dialog, const char* name, const QString& title) {

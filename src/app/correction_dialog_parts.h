@@ -18,8 +18,9 @@ Qt::WindowFlags CorrectionDialogFlags();
 // The width that shows `title` whole on the title bar. The window manager
 // draws the title in a font of its own beside the window's icon and
 // buttons, and cuts it short where the window is too narrow ("Correc...
-// score" under openbox): the desktop's title font made bold, and room for
-// the icon and four buttons, a little more than the window manager takes.
+// score" under openbox): the title in the desktop's title font made bold,
+// and six lines of that font for the icon, three buttons and their
+// spacing, a little more than the window manager takes.
 int TitleBarWidth(const QString& title);
 
 // The name `name`, the window title `title` with room for it on the title

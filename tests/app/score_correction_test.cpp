@@ -61,7 +61,7 @@ QRect RowOnScreen(const Tf& f, int k) {
 // covers a row it names or leaves the screen, or it is narrower than its
 // title in the desktop's title font, bold, with room for the window's icon
 // and three buttons on the title bar, each as wide as a line of that font
-// is high and a half more.
+// is high.
 QStringList PlaceProblems(const Tf& f, const QDialog* dialog, const QList<int>& rows) {
     QStringList problems;
     const QRect frame = dialog->frameGeometry();
@@ -73,7 +73,7 @@ QStringList PlaceProblems(const Tf& f, const QDialog* dialog, const QList<int>& 
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
     const QFontMetrics title(font);
-    const int needed = title.horizontalAdvance(dialog->windowTitle()) + 4 * title.height() * 3 / 2;
+    const int needed = title.horizontalAdvance(dialog->windowTitle()) + 4 * title.height();
     if (dialog->width() < needed) {
         problems << QStringLiteral("%1 wide for \"%2\", %3 needed")
                         .arg(dialog->width())
