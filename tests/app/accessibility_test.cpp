@@ -35,15 +35,6 @@ QString AccessibleText(QWidget* w, QAccessible::Text kind) {
 QString AccessibleName(QWidget* w) { return AccessibleText(w, QAccessible::Name); }
 QString AccessibleDescription(QWidget* w) { return AccessibleText(w, QAccessible::Description); }
 
-// The offscreen platform does not always give the activation back to the
-// main window when a dialog over it closes, where a desktop does; true when
-// it had to be activated (the caller waits for the next tick).
-bool Reactivated(Tf& f) {
-    if (QApplication::activeModalWidget() || QApplication::activeWindow() == &f) return false;
-    f.activateWindow();
-    return true;
-}
-
 // A dark desktop colour scheme (qt6ct's "darker"), role by role in the
 // order of QPalette::ColorRole; the same for the active and inactive groups.
 QPalette DarkPalette() {
