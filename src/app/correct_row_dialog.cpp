@@ -35,7 +35,6 @@ TCorrectRowDlg::TCorrectRowDlg(std::int32_t row, std::int32_t length, std::int32
     CowsEdit->setAccessibleName(QStringLiteral("Cows for guess %1").arg(row));
     FitsLbl = new QLabel(this);
     FitsLbl->setObjectName(QStringLiteral("FitsLbl"));
-    FitsLbl->setAccessibleName(QStringLiteral("Patterns that would fit"));
 
     OKBtn = NewDialogButton(this, QStringLiteral("OK"), "OKBtn", QStyle::SP_DialogOkButton);
     CancelBtn =
@@ -66,20 +65,28 @@ std::int32_t TCorrectRowDlg::Bulls() const { return TGameControl::SpinValue(Bull
 std::int32_t TCorrectRowDlg::Cows() const { return TGameControl::SpinValue(CowsEdit); }
 
 void TCorrectRowDlg::Recount() {
-    const TCount count = fits_(Bulls(), Cows());
-    FitsLbl->setText(count.Keeps <= 0 ? QStringLiteral("No pattern would fit this score")
-                                      : QString::fromStdString(FitsText(count.Fits, count.Keeps)));
-    OKBtn->setEnabled(count.Keeps > 0);
+    const TCount fits = fits_(Bulls(), Cows());
+    const QString count = fits.Keeps <= 0 ? QStringLiteral("No pattern would fit this score")
+                                          : QString::fromStdString(FitsText(fits.Fits, fits.Keeps));
+    FitsLbl->setText(count);
+    // A label offers a screen reader its name, not its text; the boxes being
+    // changed carry the count too, so that it is heard where the focus is.
+    FitsLbl->setAccessibleName(count);
+    for (QSpinBox* spin : {BullsEdit, CowsEdit}) spin->setAccessibleDescription(count);
+    OKBtn->setEnabled(fits.Keeps > 0);
 }
 
-bool TCorrectRowDlg::ShowModal() { return exec() == QDialog::Accepted; }
+bool TCorrectRowDlg::ShowModal(const TBoardPlace& place) {
+    place_ = place;
+    return exec() == QDialog::Accepted;
+}
 
 void TCorrectRowDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     BullsEdit->setFocus(Qt::OtherFocusReason);
     BullsEdit->selectAll();
-    CentreOnScreen(this);
+    PlaceBesideBoard(this, place_);
 }
 
 }  // namespace zembra::ui

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "dialog_layout.h"
+
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -29,9 +31,9 @@ public:
     TCorrectRowDlg(std::int32_t row, std::int32_t length, std::int32_t bulls, std::int32_t cows,
                    TFits fits, QWidget* parent = nullptr);
 
-    // Shows the dialog modally, centred on the screen; true when the user
-    // chose a score that leaves patterns, which Bulls() and Cows() then hold.
-    bool ShowModal();
+    // Shows the dialog modally at `place`; true when the user chose a score
+    // that leaves patterns, which Bulls() and Cows() then hold.
+    bool ShowModal(const TBoardPlace& place);
     std::int32_t Bulls() const;
     std::int32_t Cows() const;
 
@@ -49,6 +51,7 @@ private:
     void Recount();
 
     TFits fits_;
+    TBoardPlace place_;
 };
 
 }  // namespace zembra::ui

@@ -58,7 +58,8 @@ TCorrectScoreDlg::TCorrectScoreDlg(const QStringList& corrections, QWidget* pare
     setTabOrder(CorrectBtn, DeclineBtn);
 }
 
-int TCorrectScoreDlg::ShowModal() {
+int TCorrectScoreDlg::ShowModal(const TBoardPlace& place) {
+    place_ = place;
     if (exec() != QDialog::Accepted) return -1;
     return CorrectionList->currentRow();
 }
@@ -67,7 +68,7 @@ void TCorrectScoreDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     CorrectionList->setFocus(Qt::OtherFocusReason);
-    CentreOnScreen(this);
+    PlaceBesideBoard(this, place_);
 }
 
 }  // namespace zembra::ui

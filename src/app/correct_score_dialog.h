@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "dialog_layout.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -20,9 +22,9 @@ public:
     // One line per correction, likeliest first.
     explicit TCorrectScoreDlg(const QStringList& corrections, QWidget* parent = nullptr);
 
-    // Shows the dialog modally, centred on the screen: the chosen line's
-    // index, or -1 when the user declined.
-    int ShowModal();
+    // Shows the dialog modally at `place`: the chosen line's index, or -1
+    // when the user declined.
+    int ShowModal(const TBoardPlace& place);
 
     // ---- Controls ----
     QLabel* CorrectLbl = nullptr;
@@ -32,6 +34,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    TBoardPlace place_;
 };
 
 }  // namespace zembra::ui

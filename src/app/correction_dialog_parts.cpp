@@ -1,6 +1,8 @@
 #include "correction_dialog_parts.h"
 
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -12,9 +14,17 @@ Qt::WindowFlags CorrectionDialogFlags() {
     return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
 
+int TitleBarWidth(const QString& title) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
+}
+
 void SetCorrectionDialogLooks(QDialog* dialog, const char* name, const QString& title) {
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setWindowTitle(title);
+    dialog->setMinimumWidth(TitleBarWidth(title));
     dialog->setFont(DesignFont(QStringLiteral("Arial"), 14));
     dialog->setBackgroundRole(QPalette::Button);  // the button-face colour, as the game's dialogs
     dialog->setAutoFillBackground(true);

@@ -15,8 +15,16 @@ namespace zembra::ui {
 // A title bar with its system menu and close box, and no other buttons.
 Qt::WindowFlags CorrectionDialogFlags();
 
-// The name `name`, the window title `title`, Arial 14 and the button-face
-// background, as the game's dialogs.
+// The width that shows `title` whole on the title bar. The window manager
+// draws the title in a font of its own beside the window's icon and
+// buttons, and cuts it short where the window is too narrow ("Correc...
+// score" under openbox): the title in the desktop's title font made bold,
+// and six lines of that font for the icon, three buttons and their
+// spacing, a little more than the window manager takes.
+int TitleBarWidth(const QString& title);
+
+// The name `name`, the window title `title` with room for it on the title
+// bar, Arial 14 and the button-face background, as the game's dialogs.
 void SetCorrectionDialogLooks(QDialog* dialog, const char* name, const QString& title);
 
 // A button with `text`, also its accessible name, and the style's `icon`.

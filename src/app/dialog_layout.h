@@ -1,7 +1,8 @@
 #pragma once
-// What the two dialogs share: their controls as a table of rows, and
-// centring on the screen.
+// What the game's dialogs share: their controls as a table of rows, and
+// their places on the screen.
 
+#include <QRect>
 #include <initializer_list>
 
 class QWidget;
@@ -23,5 +24,18 @@ void ApplyDialogLayout(std::initializer_list<TDialogControlRow> rows);
 
 // Moves a window so that its frame is centred on its screen's available area.
 void CentreOnScreen(QWidget* window);
+
+// Where a dialog about some rows of the board opens: beside the board,
+// clear of the rows it names (screen coordinates). Empty: centred on the
+// screen.
+struct TBoardPlace {
+    QRect Board;
+    QRect Rows;
+};
+
+// Moves a window so that its frame stands right of the board where it fits
+// on the screen, else left of it, level with the rows; where neither side
+// has room, over the board below the rows or above them.
+void PlaceBesideBoard(QWidget* window, const TBoardPlace& place);
 
 }  // namespace zembra::ui

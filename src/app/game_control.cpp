@@ -108,6 +108,9 @@ bool TGameControl::StartSteps() {
 
 void TGameControl::EndSteps() {
     f_.StartBtn->setEnabled(true);
+    // The focus left parked after the last score goes to Start, the next
+    // game's first step.
+    if (f_.focusWidget() == f_.FocusPark) f_.StartBtn->setFocus();
     f_.PegsGrp->setEnabled(true);
     f_.RoleBox->setEnabled(true);
     f_.StopBtn->hide();

@@ -43,6 +43,32 @@ QString ChangeLine(const TGameEngine& e, const TScoreChange& change) {
              QString::fromStdString(ShortScoreText(row.Bulls, row.Cows)));
 }
 
+// Row k's guess box and score labels, in Panel1's coordinates.
+QRect RowBand(const Tf& f, std::int32_t k) {
+    return f.GuessEdit(k)->geometry().united(f.CowsLabel(k)->geometry());
+}
+
+// A correction dialog's place: beside the board, clear of the rows it names.
+TBoardPlace BesideRows(const Tf& f, std::span<const std::int32_t> rows) {
+    QRect band;
+    for (std::int32_t k : rows) band |= RowBand(f, k);
+    auto onScreen = [&f](const QRect& r) {
+        return QRect(f.Panel1->mapToGlobal(r.topLeft()), r.size());
+    };
+    return {onScreen(f.Panel1->rect()), onScreen(band)};
+}
+
+// The correction menu's item for row k, which names the row's guess and the
+// score it shows: "Correct the score of guess #1, 7139: 1 bull, 1 cow...".
+// A screen reader reads a menu item by its text alone, so the right click's
+// single item says it all too.
+QString CorrectionItemText(const TGameEngine& e, const Tf& f, std::int32_t k) {
+    const TGuessRow& row = e.Guesses[static_cast<std::size_t>(k)];
+    return QStringLiteral("Correct the score of guess #%1, %2: %3\u2026")
+        .arg(k)
+        .arg(f.GuessEdit(k)->text(), QString::fromStdString(ShortScoreText(row.Bulls, row.Cows)));
+}
+
 }  // namespace
 
 bool TGameControl::SecretScoring() const {
@@ -126,12 +152,16 @@ int TGameControl::ChooseCorrection(const std::vector<TScoreCorrection>& correcti
         lines << QString::fromStdString(CorrectionLine(c, rows, keeps));
     }
     f_.SetBusyCursor(false);
+    std::vector<std::int32_t> named;
+    for (const TScoreCorrection& c : corrections) {
+        for (const TScoreChange& change : c.Changes) named.push_back(change.Row);
+    }
     int chosen = -1;
     {
         TCorrectScoreDlg dialog(lines, &f_);
         correctionDialog_ = &dialog;
         const TThinkingClock::TPause reading(clock_);
-        chosen = dialog.ShowModal();
+        chosen = dialog.ShowModal(BesideRows(f_, named));
         correctionDialog_ = nullptr;
     }
     f_.SetBusyCursor(true);
@@ -172,7 +202,7 @@ void TGameControl::CorrectRow(std::int32_t k) {
     bool accepted = false;
     {
         const TThinkingClock::TPause reading(clock_);
-        accepted = dialog.ShowModal();
+        accepted = dialog.ShowModal(BesideRows(f_, std::array{k}));
     }
     correctionDialog_ = nullptr;
     // The wait may have ended meanwhile (a close request).
@@ -229,14 +259,11 @@ bool TGameControl::OfferCorrections(bool atRow, QPoint panelPos, QPoint globalPo
     popup.setAccessibleName(QStringLiteral("Score corrections"));
     for (std::int32_t k = 1; k < e.GuessCount; ++k) {
         if (atRow) {
-            const QRect band = f_.GuessEdit(k)->geometry().united(f_.CowsLabel(k)->geometry());
+            const QRect band = RowBand(f_, k);
             if (panelPos.y() < band.top() || panelPos.y() > band.bottom()) continue;
-            popup.addAction(QStringLiteral("Correct this score\u2026"), this,
-                            [this, k] { CorrectRow(k); });
-            break;
         }
-        popup.addAction(QStringLiteral("Correct the score of guess #%1\u2026").arg(k), this,
-                        [this, k] { CorrectRow(k); });
+        popup.addAction(CorrectionItemText(e, f_, k), this, [this, k] { CorrectRow(k); });
+        if (atRow) break;
     }
     if (popup.actions().isEmpty()) return false;
     popup.exec(globalPos);

@@ -51,12 +51,20 @@ void TGameControl::WaitForUserScore() {
     f_.SpinEdit2->setValue(0);
     f_.SpinEdit1->setAccessibleName(QStringLiteral("Bulls for guess %1").arg(g));
     f_.SpinEdit2->setAccessibleName(QStringLiteral("Cows for guess %1").arg(g));
+    // A screen reader hears the guess as the focus comes to the button.
+    f_.OKBtn2->setAccessibleDescription(QStringLiteral("Computer guess #%1: %2. Enter its score")
+                                            .arg(g)
+                                            .arg(f_.GuessEdit(g)->text()));
     f_.OKPanel2->show();
     f_.Tag = 0;
     f_.SetBusyCursor(false);
     f_.OKBtn2->setFocus();
     RunWait(TWait::Score, [this] { return f_.Tag == 0; });
     f_.SetBusyCursor(true);
+    // Hiding the panel would pass its focus on to the next control of the
+    // Tab order (the status log or the repeats box), which a screen reader
+    // would then announce at every score.
+    if (f_.OKPanel2->isAncestorOf(f_.focusWidget())) f_.FocusPark->setFocus();
     f_.OKPanel2->hide();
     // Stopped, or solved at an earlier row by a correction: no score.
     if (e.Outcome != goPlaying) return;

@@ -87,6 +87,11 @@ public:
     QPlainTextEdit* Memo2 = nullptr;
     // ---- In SecretBox ----
     QLineEdit* Edit1 = nullptr;
+    // Where the focus rests while the computer thinks and the score panel is
+    // hidden: a spot on the board with neither a name nor a Tab stop, so
+    // that a screen reader has nothing to announce between one "Enter
+    // score" and the next.
+    QWidget* FocusPark = nullptr;
 
     // The wait signal: -1 a typed guess is awaited, 0 no answer yet,
     // 1 answered, 2 stop.

@@ -390,6 +390,11 @@ void Tf::CreateControls() {
          }) {
         w->setAccessibleName(QString::fromLatin1(name));
     }
+    // No size, so nothing shows; shown, so that it can hold the focus.
+    FocusPark = new QWidget(Panel1);
+    FocusPark->setObjectName(QStringLiteral("FocusPark"));
+    FocusPark->setFocusPolicy(Qt::NoFocus);
+    FocusPark->setGeometry(0, 0, 0, 0);
     ApplyTabOrder();
 }
 

@@ -1,7 +1,9 @@
 // What a screen reader and a dark desktop make of the windows: every control
-// that shows no caption of its own is named, and the text of every control
-// keeps its contrast whatever the system palette: the controls whose
-// background the design fixes look the same under a light and a dark
+// that shows no caption of its own is named, what the focus meets in a game
+// in which the user scores is announced only where the user acts, the score
+// corrections name their rows and read their count, and the text of every
+// control keeps its contrast whatever the system palette: the controls
+// whose background the design fixes look the same under a light and a dark
 // palette, the others follow the palette and stay readable.
 
 #include <QAccessible>
@@ -14,9 +16,10 @@
 #include <QSpinBox>
 #include <cmath>
 
+#include "correct_row_dialog.h"
 #include "design_units.h"
-#include "game_rig.h"
 #include "guess_board.h"
+#include "secret_game.h"
 
 using namespace zembra;
 using namespace zembra::ui;
@@ -30,6 +33,7 @@ QString AccessibleText(QWidget* w, QAccessible::Text kind) {
 }
 
 QString AccessibleName(QWidget* w) { return AccessibleText(w, QAccessible::Name); }
+QString AccessibleDescription(QWidget* w) { return AccessibleText(w, QAccessible::Description); }
 
 // A dark desktop colour scheme (qt6ct's "darker"), role by role in the
 // order of QPalette::ColorRole; the same for the active and inactive groups.
@@ -145,6 +149,9 @@ private slots:
     void controlsWithoutCaptionAreNamed();
     void everyFocusableControlIsNamed();
     void boardRowsReadInWords();
+    void focusRestsUnheardWhileTheComputerThinks_data();
+    void focusRestsUnheardWhileTheComputerThinks();
+    void correctionsNameTheirRowsAndReadTheCount();
     void contrastUnderLightAndDarkPalettes();
 };
 
@@ -314,6 +321,161 @@ void TAccessibilityTest::boardRowsReadInWords() {
                  QStringLiteral("Bulls for guess %1: 0").arg(k));
     }
     QVERIFY(marked);
+}
+
+void TAccessibilityTest::focusRestsUnheardWhileTheComputerThinks_data() {
+    QTest::addColumn<bool>("hints");
+    QTest::newRow("hints shown") << true;
+    QTest::newRow("hints hidden") << false;
+}
+
+// A Hider game with the pattern kept secret, scored truly to the solution.
+// From the first score wait on, the focus goes only to "Enter score", at
+// every wait, and between the waits to a spot with no name or description
+// for a screen reader to announce, never to the status log or the repeats
+// box that the hidden score panel would pass it to; the game over, it goes
+// to Start. "Enter score" describes, at each wait, the guess of its row.
+void TAccessibilityTest::focusRestsUnheardWhileTheComputerThinks() {
+    QFETCH(bool, hints);
+    TGameRig rig(0, 4, true, hints);
+    testing::KeepSecret(rig, 1, QStringLiteral("8192"));
+    QVERIFY(QTest::qWaitForWindowActive(&rig.f));
+    QStringList visited;      // the controls the focus went to after the first wait began
+    QStringList described;    // "Enter score"'s description at each wait
+    QStringList focusAtWait;  // the focused control at each wait
+    const auto watch =
+        connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+            if (!described.isEmpty() && now && rig.f.Game().Playing()) visited << now->objectName();
+        });
+    rig.user.Step = [&](TScriptedUser&) {
+        if (Reactivated(rig.f)) return true;
+        if (!rig.f.OKPanel2->isVisible() || rig.f.Tag != 0 ||
+            described.size() == rig.f.Engine().GuessCount) {
+            return false;
+        }
+        QWidget* focus = QApplication::focusWidget();
+        focusAtWait << (focus ? focus->objectName() : QStringLiteral("none"));
+        described << AccessibleDescription(rig.f.OKBtn2);
+        return false;
+    };
+    rig.Start();
+    disconnect(watch);
+
+    const std::int32_t waits = rig.f.Engine().GuessCount;
+    QVERIFY(waits >= 3);
+    QStringList expectedDescriptions;
+    QStringList expectedVisits;
+    for (std::int32_t k = 1; k <= waits; ++k) {
+        expectedDescriptions << QStringLiteral("Computer guess #%1: %2. Enter its score")
+                                    .arg(k)
+                                    .arg(rig.f.GuessEdit(k)->text());
+        expectedVisits << QStringLiteral("FocusPark")
+                       << (k < waits ? QStringLiteral("OKBtn2") : QStringLiteral("StartBtn"));
+    }
+    QCOMPARE(described, expectedDescriptions);
+    QCOMPARE(focusAtWait, QStringList(waits, QStringLiteral("OKBtn2")));
+    QCOMPARE(visited, expectedVisits);
+    QCOMPARE(QApplication::focusWidget(), rig.f.StartBtn);
+    // The parked focus has nothing for a screen reader to say.
+    QWidget* park = rig.f.findChild<QWidget*>(QStringLiteral("FocusPark"));
+    QVERIFY(park != nullptr);
+    QCOMPARE(AccessibleName(park), QString());
+    QCOMPARE(AccessibleDescription(park), QString());
+    if (hints) {
+        // The log names the same guesses as the descriptions.
+        for (std::int32_t k = 1; k <= waits; ++k) {
+            QVERIFY(rig.user.StatusLines().contains(
+                QStringLiteral("Computer guess #%1: %2").arg(k).arg(rig.f.GuessEdit(k)->text())));
+        }
+    }
+    rig.ExpectEnded();
+}
+
+// A Hider game with the pattern kept secret, scored truly. At the third
+// guess's score wait the Menu key lists each scored row by its guess and
+// the score the board shows, as a screen reader reads the items; the first
+// item's "Correct this score..." then reads the count of patterns that
+// would fit in its label's name and in the boxes' descriptions, after every
+// change of a box as the label shows it, and is cancelled.
+void TAccessibilityTest::correctionsNameTheirRowsAndReadTheCount() {
+    TGameRig rig(0, 4, true, false);
+    testing::KeepSecret(rig, 1, QStringLiteral("8192"));
+    QVERIFY(QTest::qWaitForWindowActive(&rig.f));
+    enum { Waiting, MenuAsked, Counted } stage = Waiting;
+    QStringList items;     // the menu items as a screen reader reads them
+    QStringList expected;  // the items the board's rows call for
+    QStringList shown;     // the label's text after each step in the dialog
+    QStringList read;      // its name, and the boxes' descriptions where they differ
+    rig.user.Step = [&](TScriptedUser&) {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            if (items.isEmpty()) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+                for (int i = 0; face && i < face->childCount(); ++i) {
+                    items << face->child(i)->text(QAccessible::Name);
+                }
+                testing::PickFirstAction(menu);
+            }
+            return true;
+        }
+        if (auto* dialog = qobject_cast<TCorrectRowDlg*>(QApplication::activeModalWidget())) {
+            if (stage != MenuAsked || !dialog->isVisible()) return true;
+            auto note = [&] {
+                shown << dialog->FitsLbl->text();
+                const QString name = AccessibleName(dialog->FitsLbl);
+                const QString bulls = AccessibleDescription(dialog->BullsEdit);
+                const QString cows = AccessibleDescription(dialog->CowsEdit);
+                read << (bulls == name && cows == name ? name
+                                                       : name + " | " + bulls + " | " + cows);
+            };
+            note();
+            // A cow fewer, then a bull more at a time until no pattern fits
+            // (3 bulls and a cow at 4 digits), and a bull back.
+            QTest::keyClick(dialog->CowsEdit, Qt::Key_Down);
+            note();
+            while (dialog->Bulls() < 3) {
+                QTest::keyClick(dialog->BullsEdit, Qt::Key_Up);
+                note();
+            }
+            QTest::keyClick(dialog->BullsEdit, Qt::Key_Down);
+            note();
+            stage = Counted;
+            QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+            return true;
+        }
+        if (Reactivated(rig.f) || stage == MenuAsked) return true;  // the menu is on its way
+        if (stage != Waiting) return false;
+        if (!rig.f.OKPanel2->isVisible() || rig.f.Tag != 0 || rig.f.Engine().GuessCount != 3) {
+            return false;
+        }
+        for (std::int32_t k : {1, 2}) {
+            const std::pair score{rig.f.BullsLabel(k)->text().toInt(),
+                                  rig.f.CowsLabel(k)->text().toInt()};
+            expected << QStringLiteral("Correct the score of guess #%1, %2: %3\u2026")
+                            .arg(k)
+                            .arg(rig.f.GuessEdit(k)->text(), testing::ScoreWords(score));
+        }
+        stage = MenuAsked;
+        testing::AskContextMenu(rig.f.OKBtn2, QContextMenuEvent::Keyboard);
+        return true;
+    };
+    rig.Start();
+
+    QCOMPARE(stage, Counted);
+    QCOMPARE(items, expected);
+    QCOMPARE(read, shown);
+    // The true score fits the secret at least; 3 bulls and a cow fit none;
+    // the counts on the way differ.
+    QVERIFY2(shown.front().endsWith(QStringLiteral(" would fit")), qPrintable(shown.front()));
+    QCOMPARE(shown.at(shown.size() - 2), QStringLiteral("No pattern would fit this score"));
+    QStringList counts = shown;
+    counts.removeDuplicates();
+    QVERIFY2(counts.size() >= 3, qPrintable(shown.join(QStringLiteral(" | "))));
+    for (const QString& line : shown) {
+        QVERIFY2(line.endsWith(QStringLiteral(" would fit")) ||
+                     line == QStringLiteral("No pattern would fit this score"),
+                 qPrintable(line));
+    }
+    rig.ExpectEnded();
 }
 
 QTEST_MAIN(TAccessibilityTest)

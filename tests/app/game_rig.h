@@ -25,6 +25,18 @@ namespace zembra::ui::testing {
 // The seed of every game a rig plays.
 inline constexpr std::uint64_t RigSeed = 20261222;
 
+// The offscreen platform does not always activate a window that opens over
+// the main window, nor the main window when it closes again, where a desktop
+// does both; true when the window that takes the input had to be activated
+// (the caller waits for the next tick).
+inline bool Reactivated(Tf& f) {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* target = modal ? modal : &f;
+    if (QApplication::activeWindow() == target) return false;
+    target->activateWindow();
+    return true;
+}
+
 struct TGameRig {
     Tf f;
     TPatternDlg pattern{f.Engine(), &f};

@@ -60,18 +60,6 @@ bool TabTo(const QWidget* w) {
     return QApplication::focusWidget() == w;
 }
 
-// The offscreen platform does not always activate a window that opens over
-// the main window, nor the main window when it closes again, where a desktop
-// does both; true when the window that takes the input had to be activated
-// (the caller waits for the next tick).
-bool Reactivated(Tf& f) {
-    QWidget* modal = QApplication::activeModalWidget();
-    QWidget* target = modal ? modal : &f;
-    if (QApplication::activeWindow() == target) return false;
-    target->activateWindow();
-    return true;
-}
-
 }  // namespace
 
 class TKeyboardTest : public QObject {

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -30,7 +32,9 @@
 using namespace zembra;
 using namespace zembra::ui;
 using TBoxes = TScriptedUser::TBoxes;
+using testing::AskContextMenu;
 using testing::BackgroundOf;
+using testing::PickFirstAction;
 using testing::ScoreWords;
 
 namespace {
@@ -42,17 +46,41 @@ bool AnyMarked(const Tf& f) {
     return false;
 }
 
-// Picks the menu's first action by keyboard, once the menu's own loop runs.
-void PickFirstAction(QMenu* menu) {
-    menu->setActiveAction(menu->actions().front());
-    QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+// Row k's guess box and score labels on the screen.
+QRect RowOnScreen(const Tf& f, int k) {
+    QRect band;
+    for (const QWidget* w :
+         {static_cast<const QWidget*>(f.GuessEdit(k)), static_cast<const QWidget*>(f.BullsLabel(k)),
+          static_cast<const QWidget*>(f.CowsLabel(k))}) {
+        band |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    return band;
 }
 
-// What the platform makes of a right click on `target` or of the Menu key
-// while it has the focus.
-void AskContextMenu(QWidget* target, QContextMenuEvent::Reason reason) {
-    const QPoint at = target->rect().center();
-    QCoreApplication::postEvent(target, new QContextMenuEvent(reason, at, target->mapToGlobal(at)));
+// What is wrong with a correction dialog's place and width: its frame
+// covers a row it names or leaves the screen, or it is narrower than its
+// title in the desktop's title font, bold, with room for the window's icon
+// and three buttons on the title bar, each as wide as a line of that font
+// is high.
+QStringList PlaceProblems(const Tf& f, const QDialog* dialog, const QList<int>& rows) {
+    QStringList problems;
+    const QRect frame = dialog->frameGeometry();
+    for (int k : rows) {
+        if (frame.intersects(RowOnScreen(f, k))) problems << QStringLiteral("covers row %1").arg(k);
+    }
+    if (!dialog->screen()->availableGeometry().contains(frame))
+        problems << QStringLiteral("off the screen");
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics title(font);
+    const int needed = title.horizontalAdvance(dialog->windowTitle()) + 4 * title.height();
+    if (dialog->width() < needed) {
+        problems << QStringLiteral("%1 wide for \"%2\", %3 needed")
+                        .arg(dialog->width())
+                        .arg(dialog->windowTitle())
+                        .arg(needed);
+    }
+    return problems;
 }
 
 }  // namespace
@@ -75,6 +103,7 @@ private slots:
     void twoWrongScoresGivePairs_data();
     void twoWrongScoresGivePairs();
     void pairMarksAreTheirOwn();
+    void dialogsStandClearOfTheirRows();
 };
 
 void TScoreCorrectionTest::dialogCorrectsOrDeclines_data() {
@@ -320,8 +349,9 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
     rig.Start();
 
     QCOMPARE(menuTexts.size(), 1);
-    QCOMPARE(menuTexts.front(), keyboard ? QStringLiteral("Correct the score of guess #1\u2026")
-                                         : QStringLiteral("Correct this score\u2026"));
+    // Either gesture's item names the row's guess and the score it shows.
+    QCOMPARE(menuTexts.front(), QStringLiteral("Correct the score of guess #1, %1: %2\u2026")
+                                    .arg(rig.f.GuessEdit(1)->text(), ScoreWords(given)));
     QCOMPARE(unnamed, 0);
     QCOMPARE(refusedText, QStringLiteral("No pattern would fit this score"));
     QVERIFY(refusedDisabled);
@@ -585,6 +615,63 @@ void TScoreCorrectionTest::pairMarksAreTheirOwn() {
     QVERIFY(board.ScoreMarked(5));
     QVERIFY(rig.f.BullsLabel(2)->toolTip().isEmpty());
     QVERIFY(BackgroundOf(rig.f.BullsLabel(2)) != TGuessBoard::PairBackground());
+}
+
+// Both correction dialogs open beside the board, clear of every row they
+// name and within the screen, wide enough to show their titles whole:
+// "Correct this score..." for row 2 at the third guess's score wait, and
+// "Correct a score?" once row 3's wrong score leaves no pattern.
+void TScoreCorrectionTest::dialogsStandClearOfTheirRows() {
+    testing::TGameRig rig(0, 4, true, true);
+    testing::KeepSecret(rig, 1, QStringLiteral("8192"));
+    testing::TSlips slips;
+    testing::ScoreOneCowOff(rig, {3}, 4, slips);
+    QStringList rowDialog;    // the problems of "Correct this score..."
+    QStringList scoreDialog;  // those of "Correct a score?"
+    QList<int> named;         // the rows "Correct a score?" names
+    bool asked = false;
+    rig.user.Step = [&](TScriptedUser&) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menu->setActiveAction(menu->actions().at(1));
+            QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+            return true;
+        }
+        if (auto* dialog = qobject_cast<TCorrectRowDlg*>(modal)) {
+            if (!dialog->isVisible()) return true;
+            rowDialog = QStringList{QStringLiteral("shown")} + PlaceProblems(rig.f, dialog, {2});
+            QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+            return true;
+        }
+        if (auto* dialog = qobject_cast<TCorrectScoreDlg*>(modal)) {
+            if (!dialog->isVisible() || !scoreDialog.isEmpty()) return false;
+            static const QRegularExpression rows(QStringLiteral("^Rows? (\\d+)(?: and (\\d+))?:"));
+            for (int i = 0; i < dialog->CorrectionList->count(); ++i) {
+                const QRegularExpressionMatch match =
+                    rows.match(dialog->CorrectionList->item(i)->text());
+                for (int group = 1; group <= match.lastCapturedIndex(); ++group) {
+                    if (!named.contains(match.captured(group).toInt()))
+                        named << match.captured(group).toInt();
+                }
+            }
+            scoreDialog =
+                QStringList{QStringLiteral("shown")} + PlaceProblems(rig.f, dialog, named);
+            return false;  // the scripted user declines it
+        }
+        if (modal || asked || !rig.f.OKPanel2->isVisible() || rig.f.Tag != 0 ||
+            rig.f.Engine().GuessCount != 3) {
+            return false;
+        }
+        asked = true;
+        testing::AskContextMenu(rig.f.OKBtn2, QContextMenuEvent::Keyboard);
+        return true;
+    };
+    rig.Start();
+    QCOMPARE(rowDialog, QStringList{QStringLiteral("shown")});
+    QCOMPARE(scoreDialog, QStringList{QStringLiteral("shown")});
+    QVERIFY(!named.isEmpty());
+    QVERIFY(named.contains(3));
+    rig.ExpectEnded();
 }
 
 QTEST_MAIN(TScoreCorrectionTest)

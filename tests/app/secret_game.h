@@ -1,10 +1,14 @@
 #pragma once
 // What the score review and score correction tests share: a game in which
 // the user keeps the pattern secret and gives a wrong score or two, the
-// scores in the words the board and the dialogs use, and the boxes' texts.
+// scores in the words the board and the dialogs use, the boxes' texts, and
+// the correction menu asked for and answered.
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
 #include <map>
 #include <set>
 #include <utility>
@@ -52,6 +56,19 @@ inline QString CountWords(int n, const char* one, const char* many) {
 inline QString ScoreWords(std::pair<int, int> score, const char* between = ", ") {
     return CountWords(score.first, "bull", "bulls") + QLatin1String(between) +
            CountWords(score.second, "cow", "cows");
+}
+
+// Picks the menu's first action by keyboard, once the menu's own loop runs.
+inline void PickFirstAction(QMenu* menu) {
+    menu->setActiveAction(menu->actions().front());
+    QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+}
+
+// What the platform makes of a right click on `target` or of the Menu key
+// while it has the focus.
+inline void AskContextMenu(QWidget* target, QContextMenuEvent::Reason reason) {
+    const QPoint at = target->rect().center();
+    QCoreApplication::postEvent(target, new QContextMenuEvent(reason, at, target->mapToGlobal(at)));
 }
 
 // Notes the text of a message box the first time the user's tick meets it.

@@ -1,17 +1,15 @@
 #!/usr/bin/env python3
 """The built game on a real X server under conditions a user meets rarely:
-a paste of one very long line, too little memory for a pattern length, and
-a screen reader reading the board over an accessibility bus.
+a paste of one very long line, and too little memory for a pattern length.
 
     robustness_test.py SCENARIO --binary PATH [--keep DIR]
 
-Scenarios: long_paste, memory, screen_reader. Exit status 0 when the
-scenario holds, 1 when it fails, 77 (skipped) when no X server (or, for
-screen_reader, no accessibility bus) can be started or a tool is missing.
-The server, the window manager and the game are those of x11_test.py.
+Scenarios: long_paste, memory. Exit status 0 when the scenario holds, 1
+when it fails, 77 (skipped) when no X server can be started or a tool is
+missing. The server, the window manager and the game are those of
+x11_test.py; screen_reader_test.py imports the helpers here.
 """
 
-import json
 import os
 import shutil
 import subprocess
@@ -263,147 +261,13 @@ def scenario_memory(s):
     s.close_window()
 
 
-BUS_LAUNCHER_PATHS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
-
-
-def start_accessibility_bus(s):
-    """A session bus of the test's own and the accessibility bus on it;
-    the game is told to serve it (Qt does so only where a desktop asks)."""
-    launcher = next((p for p in BUS_LAUNCHER_PATHS if os.path.exists(p)), None)
-    if shutil.which("dbus-daemon") is None or launcher is None:
-        raise Skip("no accessibility bus: dbus and at-spi2-core are not installed "
-                   "(scripts/install-deps.sh installs them)")
-    s.reader = next((python for python in (sys.executable, "/usr/bin/python3")
-                     if subprocess.run([python, "-c", "import pyatspi"],
-                                       capture_output=True).returncode == 0), None)
-    if s.reader is None:
-        raise Skip("python3-pyatspi is not installed (scripts/install-deps.sh installs it)")
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                           env=s.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    s.procs.append(bus)
-    os.set_blocking(bus.stdout.fileno(), False)
-    try:
-        address = x11_waits.read_line(bus.stdout.fileno(), "the session bus to print its address",
-                                      process=bus).decode().strip()
-    except WaitFailed:
-        address = ""
-    if not address:
-        raise Skip("no accessibility bus: the session bus did not start")
-    s.env["DBUS_SESSION_BUS_ADDRESS"] = address
-    s.procs.append(subprocess.Popen([launcher, "--launch-immediately"], env=s.env,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    try:
-        poll(lambda: "org.a11y.Bus" in s.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames"], check=False),
-            "the accessibility bus", 30)
-    except Failure:
-        raise Skip("no accessibility bus: at-spi-bus-launcher did not register")
-    s.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-
-
-def read_accessible_tree(s):
-    """The game's accessible objects as a screen reader reads them: role,
-    name, description and text of each, read by this script's --dump in a
-    process of its own on the test's buses, with the system's Python where
-    pyatspi is installed."""
-    done = subprocess.run([s.reader, os.path.abspath(__file__), "--dump", "zembra"],
-                          env=s.env, capture_output=True, text=True, timeout=30)
-    if done.returncode != 0:
-        raise Failure("reading the accessible tree failed: " + done.stderr.strip()[-2000:])
-    return json.loads(done.stdout)
-
-
-def dump_accessible_tree(application):
-    import pyatspi
-    desktop = pyatspi.Registry.getDesktop(0)
-    found = [app for app in desktop if app is not None and app.name == application]
-    if not found:
-        print("no application %r on the bus: %s" % (
-            application, [app.name for app in desktop if app is not None]), file=sys.stderr)
-        return 1
-    objects = []
-
-    def visit(node, depth):
-        if node is None or depth > 40:
-            return
-        entry = {"role": node.getRoleName(), "name": node.name,
-                 "description": node.description, "text": None}
-        try:
-            text = node.queryText()
-            entry["text"] = text.getText(0, text.characterCount)
-        except NotImplementedError:
-            pass
-        objects.append(entry)
-        for child in node:
-            visit(child, depth + 1)
-
-    visit(found[0], 0)
-    json.dump(objects, sys.stdout)
-    return 0
-
-
-def scenario_screen_reader(s):
-    """A Both game (secret 1234) with two rows played, 5678 and 1243, read
-    through AT-SPI as a screen reader reads it: each row's guess box tells
-    its guess and score in words (its description), and each score label
-    its number (in its name)."""
-    start_accessibility_bus(s)
-    s.start_game()
-    open_both_secret_dialog(s)
-    s.key("ctrl+a")
-    s.type("1234")
-    s.key("Return")
-    poll(lambda: window_named(s, "^Secret Pattern$") is None, "the dialog to close", 30)
-    poll(lambda: s.xdotool("getactivewindow").strip() == s.window, "the main window", 15)
-    expected = {
-        "Guess 1": "Guess 1, 5678: 0 bulls, 0 cows",
-        "Guess 2": "Guess 2, 1243: 2 bulls, 2 cows",
-    }
-    labels = ["Bulls for guess 1: 0", "Cows for guess 1: 0",
-              "Bulls for guess 2: 2", "Cows for guess 2: 2"]
-    for guess in ("5678", "1243"):
-        s.type(guess)
-        s.key("Return")
-
-    def rows_read():
-        tree = read_accessible_tree(s)
-        by_name = {}
-        for entry in tree:
-            by_name.setdefault(entry["name"], entry)
-        return all(by_name.get(n, {}).get("description") == d for n, d in expected.items()) \
-            and all(n in by_name for n in labels), by_name
-
-    state = {}
-
-    def check():
-        ok, state["by_name"] = rows_read()
-        return ok
-
-    try:
-        poll(check, "the two rows to be read through AT-SPI", 15)
-    except Failure:
-        by_name = state.get("by_name", {})
-        shown = {n: (by_name.get(n, {}).get("description"), by_name.get(n, {}).get("text"))
-                 for n in list(expected) + list(labels)}
-        raise Failure("AT-SPI reads %s" % shown)
-    for name in list(expected) + list(labels):
-        entry = state["by_name"][name]
-        print("%s (%s): %r, text %r" % (name, entry["role"], entry["description"],
-                                        entry["text"]))
-    s.close_window()
-
-
 SCENARIOS = {
     "long_paste": scenario_long_paste,
     "memory": scenario_memory,
-    "screen_reader": scenario_screen_reader,
 }
 
 
 def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--dump":
-        return dump_accessible_tree(sys.argv[2])
     return run_scenario(SCENARIOS)
 
 
