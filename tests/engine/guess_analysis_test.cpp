@@ -171,6 +171,18 @@ std::vector<TGameCase> Games() {
     };
 }
 
+// A game of Games() played on its own table, with its rows and their
+// analysis.
+struct TAnalysedGame {
+    explicit TAnalysedGame(std::size_t game)
+        : Setup(Games()[game].Length, Games()[game].Repeats),
+          Rows(TrueRows(Setup.Engine, Games()[game])),
+          Analyses(AnalyseGuesses(Setup.Engine.Table(), Rows)) {}
+    TEngineSetup Setup;
+    std::vector<TReviewRow> Rows;
+    std::vector<TGuessAnalysis> Analyses;
+};
+
 TEST(guess_analysis, MatchesThePlainCountOnEveryGame) {
     for (const TGameCase& game : Games()) {
         SCOPED_TRACE(game.Name);
@@ -355,11 +367,10 @@ TEST(guess_analysis, ImpossibleScoreLeavesNothingForLaterRows) {
 }
 
 TEST(guess_analysis, ReviewLinesTellWhyAGuessCouldNotBeThePattern) {
-    TEngineSetup setup(4, true);
-    const TGameEngine& e = setup.Engine;
     // Secret 3312: 1122 scores 1 bull, 1 cow, which 1133 would not have.
-    const auto rows = TrueRows(e, Games()[5]);
-    const auto a = AnalyseGuesses(e.Table(), rows);
+    const TAnalysedGame game(5);
+    const auto& rows = game.Rows;
+    const auto& a = game.Analyses;
     ASSERT_FALSE(a[1].Possible);
     const std::vector<std::string> lines = GuessReviewLines(a[1], rows, 1, 4);
     ASSERT_EQ(lines.size(), 6u);
@@ -388,10 +399,10 @@ TEST(guess_analysis, ReviewLinesTellWhyAGuessCouldNotBeThePattern) {
 // review of 789, as weak as 057, says both, and the log line adds the best
 // guess after the strongest.
 TEST(guess_analysis, BestOfTableCanBeAnImpossiblePatternThatSplitsBetter) {
-    TEngineSetup setup(3, false);
-    const TGameEngine& e = setup.Engine;
-    const auto rows = TrueRows(e, Games()[1]);
-    const auto a = AnalyseGuesses(e.Table(), rows);
+    const TAnalysedGame game(1);
+    const TGameEngine& e = game.Setup.Engine;
+    const auto& rows = game.Rows;
+    const auto& a = game.Analyses;
     ASSERT_TRUE(a[2].HasBestOfTable);
     EXPECT_EQ(a[2].Before, 36);
     EXPECT_EQ(e.PatternToText(a[2].Strongest), "057");
@@ -459,10 +470,9 @@ TEST(guess_analysis, ReviewOfATieSaysTheGuessWasAsStrong) {
 // The guess that solved the game is told it was the pattern, in its lines
 // and its log line, where a guess's own score would have left 1 pattern.
 TEST(guess_analysis, ReviewOfTheWinningGuessSaysItWasThePattern) {
-    TEngineSetup setup(3, false);
-    const TGameEngine& e = setup.Engine;
-    const auto rows = TrueRows(e, Games()[1]);
-    const auto a = AnalyseGuesses(e.Table(), rows);
+    const TAnalysedGame game(1);
+    const auto& rows = game.Rows;
+    const auto& a = game.Analyses;
     ASSERT_EQ(a[4].After, 1);
     EXPECT_EQ(GuessReviewLines(a[4], rows, 4, 3),
               (std::vector<std::string>{
