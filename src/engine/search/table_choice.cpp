@@ -80,8 +80,8 @@ public:
                      std::int32_t threads, TTableChoice known)
         : table_(guesses.Table()),
           planes_(table_, candidates),
-          // No group exceeds the list's size.
           floor_(LeastLargest(candidates.size(), table_.Length)),
+          // No group exceeds the list's size.
           best_(static_cast<std::uint32_t>(candidates.size()) + 1) {
         if (known.Index >= 0) best_.Offer(known.Largest, static_cast<std::uint32_t>(known.Index));
         ChooseGuesses(guesses, candidates);
