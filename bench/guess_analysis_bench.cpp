@@ -1,7 +1,7 @@
-// The review of a whole game's guesses on one thread: games that the
-// computer played against itself at each strength, at 4, 5 and 6 digits with
-// repeats, so that the rows are those of real games, fitting guesses and
-// weak-rule guesses that could not have been the pattern alike.
+// The review of a whole game's guesses on one thread and on four: games
+// that the computer played against itself at each strength, at 4, 5 and 6
+// digits with repeats, so that the rows are those of real games, fitting
+// guesses and weak-rule guesses that could not have been the pattern alike.
 
 #include <benchmark/benchmark.h>
 
@@ -27,15 +27,18 @@ void BM_GuessAnalysis(benchmark::State& state) {
     PlaySelfScoredGame(engine, secret);
     const std::vector<TReviewRow> rows = ScoredGameRows(engine);
     std::vector<TGuessAnalysis> analyses;
+    const TAnalysisOptions options{static_cast<std::int32_t>(state.range(3))};
     for (auto _ : state) {
-        analyses = AnalyseGuesses(engine.Table(), rows);
+        analyses = AnalyseGuesses(engine.Table(), rows, options);
         benchmark::DoNotOptimize(analyses.data());
     }
     std::int32_t strongest = 0;
     std::int32_t possible = 0;
     std::int32_t largestSet = 0;
+    std::int32_t bestOutside = 0;
     for (const TGuessAnalysis& a : analyses) {
         strongest += a.HasStrongest ? 1 : 0;
+        bestOutside += a.HasBestOfTable && a.BestLargest < a.StrongestLargest ? 1 : 0;
         possible += a.Possible ? 1 : 0;
         if (a.HasStrongest) largestSet = std::max(largestSet, a.Before);
     }
@@ -43,10 +46,13 @@ void BM_GuessAnalysis(benchmark::State& state) {
     state.counters["possible"] = possible;
     state.counters["strongest"] = strongest;
     state.counters["largest_set"] = largestSet;
+    // Rows whose best guess of the whole table splits better than the
+    // strongest level's choice.
+    state.counters["best_better"] = bestOutside;
 }
 BENCHMARK(BM_GuessAnalysis)
-    ->ArgNames({"digits", "level", "game"})
-    ->ArgsProduct({{4, 5, 6}, {1, 2, 3}, {0, 1, 2}})
+    ->ArgNames({"digits", "level", "game", "threads"})
+    ->ArgsProduct({{4, 5, 6}, {1, 2, 3}, {0, 1, 2}, {1, 4}})
     ->Unit(benchmark::kMillisecond);
 
 // The computer's reason for a guess and the patterns its score left, as the

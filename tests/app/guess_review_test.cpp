@@ -74,16 +74,17 @@ void TGuessReviewTest::userGameEndsWithItsReview_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<int>("stopAfter");    // guesses scored before Stop; 0 plays on
     QTest::addColumn<QString>("closing");  // empty: whichever end the game finds
+    QTest::addColumn<bool>("solves");      // the last guess is the pattern
     // Row 2 repeats row 1 and row 3 holds digits row 1 ruled out: both marked.
     QTest::newRow("Seeker, 4 digits, hints")
-        << 1 << 4 << true << true << QStringList{"1234", "1234", "5555"} << 0 << QString();
+        << 1 << 4 << true << true << QStringList{"1234", "1234", "5555"} << 0 << QString() << true;
     QTest::newRow("Both, 3 digits, no hints, out of guesses")
         << 2 << 3 << false << false
         << QStringList{"123", "124", "125", "132", "213", "231", "312", "321"} << 0
-        << QStringLiteral("Too many guesses, I win!");
+        << QStringLiteral("Too many guesses, I win!") << false;
     QTest::newRow("Both, 6 digits, hints, stopped after two")
         << 2 << 6 << true << true << QStringList{"000111", "000111", "222222"} << 2
-        << QStringLiteral("You gave up, I win!");
+        << QStringLiteral("You gave up, I win!") << false;
 }
 
 void TGuessReviewTest::userGameEndsWithItsReview() {
@@ -94,6 +95,7 @@ void TGuessReviewTest::userGameEndsWithItsReview() {
     QFETCH(QStringList, typed);
     QFETCH(int, stopAfter);
     QFETCH(QString, closing);
+    QFETCH(bool, solves);
     testing::TGameRig rig(role, length, repeats, hints);
     rig.user.SecretText = QStringLiteral("456987").left(length);
     rig.user.TypedGuesses = typed;
@@ -129,6 +131,14 @@ void TGuessReviewTest::userGameEndsWithItsReview() {
         QLineEdit* edit = rig.f.GuessEdit(k);
         QCOMPARE(edit->toolTip(), lines.join(QLatin1Char('\n')));
         QCOMPARE(edit->accessibleDescription(), lines.join(QStringLiteral(". ")));
+        // The guess that solved the game was the pattern; every other says
+        // what its score left.
+        QCOMPARE(lines.value(2), solves && k == n ? QStringLiteral("It was the pattern")
+                                                  : QStringLiteral("Its score left %1 pattern%2")
+                                                        .arg(a.After)
+                                                        .arg(a.After == 1 ? "" : "s"));
+        // With the strongest guess comes the best of all patterns.
+        QCOMPARE(lines.size(), a.HasStrongest ? 6 : 4);
         QCOMPARE(rig.f.Board().GuessMarked(k), !a.Possible);
         if (a.Possible) {
             QVERIFY(!ShowsBackground(edit, TGuessBoard::ImpossibleGuessBackground()));
@@ -149,6 +159,9 @@ void TGuessReviewTest::userGameEndsWithItsReview() {
         const QString last = status[status.size() - review.size() - 1];
         QVERIFY2(last.startsWith(QStringLiteral("Possibles down from ")), qPrintable(last));
         QCOMPARE(review.size(), n + 1);
+        if (solves)
+            QVERIFY2(review[n - 1].contains(QStringLiteral(", was the pattern; ")),
+                     qPrintable(review[n - 1]));
     } else {
         QVERIFY(status.filter(QStringLiteral("Review")).isEmpty());
     }

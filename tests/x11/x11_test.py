@@ -572,6 +572,9 @@ def scenario_guess_review(s):
         raise Failure("row 1's description is not its review: %r" % first)
     if "It could have been the pattern" not in first:
         raise Failure("row 1 could have been the pattern, its description says: %r" % first)
+    if "It was the strongest guess: any score leaves at most 3048. " \
+            "No guess of all patterns was stronger than the strongest guess" not in first:
+        raise Failure("row 1 was the strongest guess of all, its description says: %r" % first)
     if "It could not have been the pattern: if it were, row 1 would have scored 4 bulls, " \
             "0 cows, not " not in second:
         raise Failure("row 2 repeats row 1, its description says: %r" % second)

@@ -7,18 +7,16 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "game/score_code.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"
+#include "search/table_choice.h"
 
 namespace zembra {
 
 namespace {
-
-// Scores tallied by bulls * ScoreStride + cows: a key of its own per score.
-constexpr std::size_t ScoreStride = MaxPatternLength + 1;
-constexpr std::size_t ScoreKeys = ScoreStride * ScoreStride;
 
 // A pattern still possible: its table index and its score code.
 struct TLive {
@@ -26,17 +24,10 @@ struct TLive {
     TScoreCode Code{};
 };
 
-template <int Length>
-std::size_t ScoreKey(const TScoreCode& guess, const TScoreCode& other) {
-    const int bulls = Length - Mismatches(guess.Digits, other.Digits);
-    const int cows = CommonDigits(guess.Counts, other.Counts) - bulls;
-    return static_cast<std::size_t>(bulls) * ScoreStride + static_cast<std::size_t>(cows);
-}
-
-// The key of a given score; ScoreKeys for one no pattern can give.
+// The key of a given score; ScoreKeyCount for one no pattern can give.
 std::size_t KeyOf(std::int32_t bulls, std::int32_t cows, std::int32_t length) {
-    if (bulls < 0 || cows < 0 || bulls + cows > length) return ScoreKeys;
-    return static_cast<std::size_t>(bulls) * ScoreStride + static_cast<std::size_t>(cows);
+    if (bulls < 0 || cows < 0 || bulls + cows > length) return ScoreKeyCount;
+    return static_cast<std::size_t>(bulls) * ScoreKeyStride + static_cast<std::size_t>(cows);
 }
 
 template <int Length>
@@ -65,25 +56,26 @@ private:
         TGuessAnalysis result;
         result.Before = static_cast<std::int32_t>(live_.size());
         if (!live_.empty()) Strongest(result);
+        if (result.HasStrongest) BestOfTable(result);
 
-        std::array<std::int32_t, ScoreKeys + 1> counts{};
+        std::array<std::int32_t, ScoreKeyCount + 1> counts{};
         const std::size_t own = KeyOf(row.Bulls, row.Cows, Length);
         std::size_t kept = 0;
         for (const TLive& live : live_) {
-            const std::size_t key = ScoreKey<Length>(guess, live.Code);
+            const std::size_t key = ScoreKeyOf<Length>(guess, live.Code);
             ++counts[key];
             live_[kept] = live;
             kept += key == own ? 1 : 0;
         }
         live_.resize(kept);
-        for (std::size_t key = 0; key < ScoreKeys; ++key) {
+        for (std::size_t key = 0; key < ScoreKeyCount; ++key) {
             if (counts[key] == 0) continue;
             ++result.Groups;
             result.Largest = std::max(result.Largest, counts[key]);
         }
         result.After = static_cast<std::int32_t>(kept);
         // Only the guess itself scores every bull against the guess.
-        result.Possible = counts[static_cast<std::size_t>(Length) * ScoreStride] > 0;
+        result.Possible = counts[static_cast<std::size_t>(Length) * ScoreKeyStride] > 0;
         if (!result.Possible) Contradiction(rows, k, guess, result);
         return result;
     }
@@ -91,11 +83,11 @@ private:
     void Contradiction(std::span<const TReviewRow> rows, std::size_t k, const TScoreCode& guess,
                        TGuessAnalysis& result) const {
         for (std::size_t j = 0; j < k; ++j) {
-            const std::size_t key = ScoreKey<Length>(EncodeScore<Length>(rows[j].Guess), guess);
+            const std::size_t key = ScoreKeyOf<Length>(EncodeScore<Length>(rows[j].Guess), guess);
             if (key == KeyOf(rows[j].Bulls, rows[j].Cows, Length)) continue;
             result.ContradictedBy = static_cast<std::int32_t>(j + 1);
-            result.WouldBulls = static_cast<std::int32_t>(key / ScoreStride);
-            result.WouldCows = static_cast<std::int32_t>(key % ScoreStride);
+            result.WouldBulls = static_cast<std::int32_t>(key / ScoreKeyStride);
+            result.WouldCows = static_cast<std::int32_t>(key % ScoreKeyStride);
             return;
         }
     }
@@ -107,9 +99,11 @@ private:
         if (live_.size() > static_cast<std::size_t>(StrongestGuessLimit)) return;
         chosenAmong_.resize(live_.size());
         listed_.resize(live_.size());
+        liveIndices_.resize(live_.size());
         for (std::size_t i = 0; i < live_.size(); ++i) {
             chosenAmong_[i] = table_[static_cast<std::size_t>(live_[i].Index)];
             listed_[i] = static_cast<std::int32_t>(i);
+            liveIndices_[i] = live_[i].Index;
         }
         const TTableView among{chosenAmong_, Length};
         const std::int32_t choice =
@@ -117,19 +111,38 @@ private:
                 ? MinimaxChoice(among, listed_)
                 : FastMinimaxChoice(among, listed_, std::max(1, options_.Threads));
         const TLive& chosen = live_[static_cast<std::size_t>(choice)];
-        std::array<std::int32_t, ScoreKeys> counts{};
-        for (const TLive& live : live_) ++counts[ScoreKey<Length>(chosen.Code, live.Code)];
+        std::array<std::int32_t, ScoreKeyCount> counts{};
+        for (const TLive& live : live_) ++counts[ScoreKeyOf<Length>(chosen.Code, live.Code)];
         result.HasStrongest = true;
         result.StrongestIndex = chosen.Index;
         result.Strongest = table_[static_cast<std::size_t>(chosen.Index)].Digits;
         result.StrongestLargest = *std::max_element(counts.begin(), counts.end());
     }
 
+    // The best guess of the whole table, bounded from the start by the
+    // strongest level's choice, whose largest group is known by then. The
+    // table's guesses are laid out at the first row that needs them.
+    void BestOfTable(TGuessAnalysis& result) {
+        if (!tableGuesses_) tableGuesses_.emplace(TTableView{table_, Length});
+        const TTableChoice best =
+            BestGuessOfTable(*tableGuesses_, liveIndices_, std::max(1, options_.Threads),
+                             {result.StrongestIndex, result.StrongestLargest});
+        result.HasBestOfTable = true;
+        result.BestIndex = best.Index;
+        result.Best = table_[static_cast<std::size_t>(best.Index)].Digits;
+        result.BestLargest = best.Largest;
+        result.BestPossible =
+            std::binary_search(liveIndices_.begin(), liveIndices_.end(), best.Index);
+    }
+
     std::span<const TCandidate> table_;
     TAnalysisOptions options_;
+    std::optional<TTableGuesses> tableGuesses_;
     std::vector<TLive> live_;
     std::vector<TCandidate> chosenAmong_;
     std::vector<std::int32_t> listed_;
+    // The table indices of the live patterns, in table order.
+    std::vector<std::int32_t> liveIndices_;
 };
 
 }  // namespace

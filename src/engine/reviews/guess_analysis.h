@@ -1,8 +1,9 @@
 #pragma once
 // The review of a game's guesses: for every guess, the patterns that were
 // still possible before it, how its scores split them, what its own score
-// left, whether it could have been the pattern, and the guess the strongest
-// level would have made in its place.
+// left, whether it could have been the pattern, the guess the strongest
+// level would have made in its place, and the best guess of the whole
+// table, which need not have been a possible pattern.
 //
 // Every row is judged by the exact rule over the whole table, the first
 // row's score included, whatever the game's own elimination did.
@@ -45,11 +46,26 @@ struct TGuessAnalysis {
     std::int32_t StrongestIndex = -1;
     TPattern Strongest{};
     std::int32_t StrongestLargest = 0;
+    // With the strongest guess: the best guess of the whole table, the
+    // pattern of the table (the game's length and repeat rule), possible or
+    // not, whose largest group of the Before patterns is the smallest, the
+    // first in table order on a tie; its table index, pattern and that
+    // largest group, and whether it was one of the Before patterns. The
+    // groups are those of the true scores, as for Largest: BestLargest is
+    // at most StrongestLargest, and at most Largest where the guess is a
+    // pattern of the table.
+    bool HasBestOfTable = false;
+    std::int32_t BestIndex = -1;
+    TPattern Best{};
+    std::int32_t BestLargest = 0;
+    bool BestPossible = false;
     bool operator==(const TGuessAnalysis&) const = default;
 };
 
 // How the strongest guess is chosen: by the game's own fast path on
-// `Threads` threads (the caller's included), or by the plain rule.
+// `Threads` threads (the caller's included), or by the plain rule. The best
+// guess of the table is always found by the fast path, on `Threads`
+// threads.
 struct TAnalysisOptions {
     std::int32_t Threads = 1;
     bool LiteralReference = false;
@@ -61,8 +77,9 @@ struct TAnalysisOptions {
 // leaves nothing for the rows after it. One result per row, in row order.
 //
 // Cost: one pass per row over the patterns still possible (the whole table
-// for row 1), and one strongest-level choice per row with at most
-// StrongestGuessLimit of them.
+// for row 1), and per row with at most StrongestGuessLimit of them one
+// strongest-level choice and one choice among every pattern of the table
+// (the class leaders of their symmetry scored against them on block planes).
 std::vector<TGuessAnalysis> AnalyseGuesses(TTableView table, std::span<const TReviewRow> rows,
                                            const TAnalysisOptions& options = {});
 

@@ -10,6 +10,7 @@
 
 #include "search/block_scorer.h"
 #include "search/candidate_planes.h"
+#include "search/guess_shares.h"
 #include "search/guess_symmetry.h"
 #include "search/shared_best.h"
 #include "search/worker_pool.h"
@@ -41,17 +42,9 @@ constexpr std::size_t ShortPairsPerPair = 8;
 // one guess spends more than it saves.
 constexpr std::size_t GuessesPerThread = 2;
 
-// Apart from each other's cache lines, so that a thread taking guesses from
-// its own share does not slow the others down.
+// Apart from each other's cache lines, so that the counters the threads
+// write do not slow each other down.
 constexpr std::size_t LineSize = 64;
-
-// The guesses of one thread: of the guesses to score, the thread's index and
-// every one a whole number of shares on from it. Taken GuessGroup at a time
-// (scored together, each part of the planes read once for the group) by the
-// thread, and by the others once theirs are done.
-struct alignas(LineSize) TShare {
-    std::atomic<std::size_t> Taken{0};
-};
 
 // One choice. The caller's thread first picks the guesses to score (the
 // symmetry search) and from them the threads worth their wake-up; only those
@@ -81,14 +74,15 @@ public:
     }
 
     // The threads to run: one per share.
-    std::int32_t Threads() const { return static_cast<std::int32_t>(shares_.size()); }
+    std::int32_t Threads() const { return static_cast<std::int32_t>(shares_->Count()); }
 
     void Run(std::int32_t thread) {
         LayOutPlanes();
-        const auto shares = shares_.size();
-        const auto own = static_cast<std::size_t>(thread);
-        if (own >= shares) return;
-        for (std::size_t k = 0; k < shares; ++k) ScanShare((own + k) % shares);
+        shares_->TakeAll(static_cast<std::size_t>(thread),
+                         [this](std::span<const std::size_t> numbers) {
+                             ScanGroup(numbers);
+                             return true;
+                         });
     }
 
     std::int32_t Choice() const { return eligible_[best_.Position()]; }
@@ -130,32 +124,23 @@ private:
                 guesses_[p] = static_cast<std::uint32_t>(p);
             }
         }
-        // No thread without a guess to take.
-        shares_ = std::vector<TShare>(std::min(guesses_.size(), static_cast<std::size_t>(threads)));
+        shares_.emplace(guesses_.size(), static_cast<std::size_t>(threads));
     }
 
-    void ScanShare(std::size_t share) {
-        const std::size_t stride = shares_.size();
-        std::atomic<std::size_t>& taken = shares_[share].Taken;
+    // The guesses at `numbers` of guesses_, scored as one group.
+    void ScanGroup(std::span<const std::size_t> numbers) {
         std::array<TPattern, GuessGroup> digits;
         std::array<std::uint32_t, GuessGroup> positions;
         std::array<std::int32_t, GuessGroup> largest;
-        for (;;) {
-            const std::size_t first = taken.fetch_add(GuessGroup, std::memory_order_relaxed);
-            std::size_t count = 0;
-            for (; count < GuessGroup; ++count) {
-                const std::size_t p = share + (first + count) * stride;
-                if (p >= guesses_.size()) break;
-                positions[count] = guesses_[p];
-                digits[count] = table_.Digits(eligible_[positions[count]]);
-            }
-            if (count == 0) return;
-            LargestCountersWithin(*planes_, {digits.data(), count}, {positions.data(), count},
-                                  best_, {largest.data(), count});
-            for (std::size_t g = 0; g < count; ++g) {
-                if (largest[g] >= 0) best_.Offer(largest[g], positions[g]);
-            }
-            if (count < GuessGroup) return;
+        const std::size_t count = numbers.size();
+        for (std::size_t g = 0; g < count; ++g) {
+            positions[g] = guesses_[numbers[g]];
+            digits[g] = table_.Digits(eligible_[positions[g]]);
+        }
+        LargestCountersWithin(*planes_, {digits.data(), count}, {positions.data(), count}, best_,
+                              {largest.data(), count});
+        for (std::size_t g = 0; g < count; ++g) {
+            if (largest[g] >= 0) best_.Offer(largest[g], positions[g]);
         }
     }
 
@@ -172,7 +157,7 @@ private:
 
     // Written before any thread runs.
     std::vector<std::uint32_t> guesses_;
-    std::vector<TShare> shares_;
+    std::optional<TGuessShares> shares_;
     // Made before any thread runs; its pieces are laid out by the threads,
     // and read once piecesDone_ has reached pieces_.
     std::optional<TCandidatePlanes> planes_;

@@ -31,6 +31,11 @@ public:
         }
     }
 
+    // The best's largest counter: `noneYet` until a candidate is offered.
+    std::int32_t Largest() const {
+        return static_cast<std::int32_t>(key_.load(std::memory_order_relaxed) >> 32);
+    }
+
     std::uint32_t Position() const {
         return static_cast<std::uint32_t>(key_.load(std::memory_order_relaxed));
     }
