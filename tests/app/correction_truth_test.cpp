@@ -133,12 +133,6 @@ QStringList MemoLines(const QPlainTextEdit* memo) {
     return memo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-void AskRowMenu(QWidget* target) {
-    const QPoint at = target->rect().center();
-    QCoreApplication::postEvent(
-        target, new QContextMenuEvent(QContextMenuEvent::Mouse, at, target->mapToGlobal(at)));
-}
-
 }  // namespace
 
 class TCorrectionTruthTest : public QObject {
@@ -175,8 +169,7 @@ void TCorrectionTruthTest::fullScoreFitsOnlyWhereItsGuessFitsEveryRow() {
             return false;
         }
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            menu->setActiveAction(menu->actions().front());
-            QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+            testing::PickFirstAction(menu);
             return true;
         }
         if (auto* dialog = qobject_cast<TCorrectRowDlg*>(modal)) {
@@ -201,7 +194,7 @@ void TCorrectionTruthTest::fullScoreFitsOnlyWhereItsGuessFitsEveryRow() {
         if (asked) return label.isEmpty();
         if (rig.f.OKPanel2->isVisible() && rig.f.Tag == 0 && rig.f.Engine().GuessCount == 3) {
             asked = true;
-            AskRowMenu(rig.f.BullsLabel(1));
+            testing::AskContextMenu(rig.f.BullsLabel(1), QContextMenuEvent::Mouse);
             return true;
         }
         return false;
@@ -332,8 +325,7 @@ void TCorrectionTruthTest::rowCorrectedShowsTheTruth() {
     rig.user.Step = [&](TScriptedUser&) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            menu->setActiveAction(menu->actions().front());
-            QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+            testing::PickFirstAction(menu);
             return true;
         }
         if (auto* dialog = qobject_cast<TCorrectRowDlg*>(modal)) {
@@ -350,7 +342,7 @@ void TCorrectionTruthTest::rowCorrectedShowsTheTruth() {
         const bool waiting = rig.f.OKPanel2->isVisible() && rig.f.Tag == 0;
         if (stage == Waiting && waiting && e.GuessCount == 2) {
             stage = Asked;
-            AskRowMenu(rig.f.BullsLabel(1));
+            testing::AskContextMenu(rig.f.BullsLabel(1), QContextMenuEvent::Mouse);
             return true;
         }
         if (stage == Asked) return true;
