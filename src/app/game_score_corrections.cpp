@@ -176,6 +176,12 @@ void TGameControl::SolveAtCorrectedRow(std::span<const TScoreChange> changes, st
         e.Guesses[static_cast<std::size_t>(c.Row)].Cows = c.Cows;
     }
     ShowCorrectedScores(changes);
+    // The row's reason stays; its score line says what the row now was.
+    if (QLineEdit* edit = f_.Board().GuessEdit(row)) {
+        const QString reason = edit->toolTip().section(QLatin1Char('\n'), 0, 0);
+        f_.Board().ShowGuessReason(
+            row, {reason, QString::fromStdString(ScoreLeftText({0, 0, false, true}))});
+    }
     f_.LogProgress(line);
     e.Outcome = goSolved;
     solvedRow_ = row;

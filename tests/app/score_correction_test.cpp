@@ -422,6 +422,9 @@ void TScoreCorrectionTest::correctionToTheSecretSolvesAtItsRow() {
         boxes.back().startsWith(QStringLiteral("Solved it , I win in %1 moves! \n").arg(secretRow)),
         qPrintable(boxes.back()));
     QCOMPARE(rig.f.BullsLabel(secretRow)->text(), QStringLiteral("4"));
+    // The row's words say what it now was.
+    QCOMPARE(rig.f.GuessEdit(secretRow)->toolTip().section(QLatin1Char('\n'), 1),
+             QStringLiteral("It was the pattern"));
     QVERIFY(!AnyMarked(rig.f));
     rig.ExpectEnded();
 }
