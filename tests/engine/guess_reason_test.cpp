@@ -146,7 +146,9 @@ TEST(guess_review_reason, TallyOfTheRowsIsWhatEachRowCountedInPlay) {
             ASSERT_EQ(awaiting.size(), static_cast<std::size_t>(e.GuessCount));
             EXPECT_EQ(awaiting.back().Among, reason.Among);
             EXPECT_EQ(awaiting.back().Largest, reason.Largest);
-            if (e.GuessCount > 1) EXPECT_EQ(awaiting.back().Left, -1);
+            if (e.GuessCount > 1) {
+                EXPECT_EQ(awaiting.back().Left, -1);
+            }
             ScoreLatestGuess(e);
             const TScoreLeft left = LatestScoreLeft(e);
             played.push_back({reason.Among, reason.Largest, left.Left, left.Fitting});

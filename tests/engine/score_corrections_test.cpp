@@ -559,7 +559,9 @@ TEST(FullScoreCorrection, FitsOnlyWhereTheGuessFitsEveryOtherRow) {
             const std::vector<TScoreChange> changes{change};
             EXPECT_EQ(e.FitsAfterCorrection(changes), fits) << "row " << change.Row;
             // The exact levels strike the row's own guess out.
-            if (level != 1) EXPECT_EQ(e.CountAfterCorrection(changes), 0) << "row " << change.Row;
+            if (level != 1) {
+                EXPECT_EQ(e.CountAfterCorrection(changes), 0) << "row " << change.Row;
+            }
         }
         // Any other score: what fits every score, within what the level keeps.
         const std::vector<TScoreChange> other{{3, 1, 1}};
