@@ -14,7 +14,7 @@
 #include "dialogs/hider_options_dialog.h"
 #include "dialogs/pattern_dialog.h"
 #include "game/random.h"
-#include "play/game_control.h"
+#include "play/game_session.h"
 #include "scripted_user.h"
 #include "widgets/message_boxes.h"
 #include "widgets/radio_group.h"

@@ -11,8 +11,8 @@
 
 #include "dialogs/correction_dialog_parts.h"
 #include "dialogs/dialog_layout.h"
-#include "play/game_control.h"
 #include "reviews/review_words.h"
+#include "widgets/spin_value.h"
 
 namespace zembra::ui {
 
@@ -61,8 +61,8 @@ TCorrectRowDlg::TCorrectRowDlg(std::int32_t row, std::int32_t length, std::int32
     Recount();
 }
 
-std::int32_t TCorrectRowDlg::Bulls() const { return TGameControl::SpinValue(BullsEdit); }
-std::int32_t TCorrectRowDlg::Cows() const { return TGameControl::SpinValue(CowsEdit); }
+std::int32_t TCorrectRowDlg::Bulls() const { return SpinValue(BullsEdit); }
+std::int32_t TCorrectRowDlg::Cows() const { return SpinValue(CowsEdit); }
 
 void TCorrectRowDlg::Recount() {
     const TCount fits = fits_(Bulls(), Cows());

@@ -37,6 +37,7 @@ void TGuessBoard::BuildBoardRows() {
     RowHeight = (DesignGeometry(f_.Panel1).height() - 50) / f_.Engine().MaxGuesses;
     const std::int32_t h = std::max(1, std::min(DesignGeometry(f_.guess1).height(), RowHeight - 4));
     for (std::int32_t k = 1; k <= BoardRowCount; ++k) BuildRow(k, h);
+    ++edition_;
 }
 
 void TGuessBoard::BuildRow(std::int32_t k, std::int32_t editHeight) {

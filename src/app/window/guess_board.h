@@ -30,6 +30,9 @@ public:
     // Destroys the thirty rows' controls and creates them anew on Panel1,
     // hidden, from Panel1's present height and the template guess1.
     void BuildBoardRows();
+    // The number of BuildBoardRows so far: what was worked out for the rows
+    // of one edition belongs to no later one.
+    std::uint64_t Edition() const { return edition_; }
     // Applies a length of 3 to 6 digits: engine settings, spin-edit ranges,
     // a new board, and Panel1's height (enlarged where the score panel would
     // not fit MaxGuesses rows).
@@ -94,6 +97,7 @@ private:
     std::array<QLineEdit*, BoardRowCount + 1> edits_{};
     std::array<QLabel*, BoardRowCount + 1> bulls_{};
     std::array<QLabel*, BoardRowCount + 1> cows_{};
+    std::uint64_t edition_ = 0;
 };
 
 }  // namespace zembra::ui

@@ -20,7 +20,7 @@
 #include <new>
 
 #include "game/random.h"
-#include "play/game_control.h"
+#include "play/game_session.h"
 #include "widgets/design_units.h"
 #include "widgets/memory_shortage.h"
 #include "widgets/message_boxes.h"
@@ -61,7 +61,7 @@ Tf::Tf(QWidget* parent) : QMainWindow(parent, WindowButtons), engine_(*this) {
 
     CreateControls();
     board_ = std::make_unique<TGuessBoard>(*this);
-    game_ = std::make_unique<TGameControl>(*this);
+    game_ = std::make_unique<TGameSession>(engine_, *this);
     BindEvents();
 
     move(ToScreen(NormalPosition));
@@ -70,6 +70,10 @@ Tf::Tf(QWidget* parent) : QMainWindow(parent, WindowButtons), engine_(*this) {
 }
 
 Tf::~Tf() { SetBusyCursor(false); }
+
+TTagReading::operator std::int32_t() const {
+    return static_cast<std::int32_t>(window_.Game().Tag());
+}
 
 void Tf::SetDialogs(TPatternDlg* patternDlg, TGetHiderOptions* hiderOptions) {
     patternDlg_ = patternDlg;

@@ -2,8 +2,9 @@
 // Tf, the main window "f": the settings, the Start and Stop buttons, the
 // board panel with its score-entry panel, the two instruction banners, the
 // hint panels and the bottom caption. It owns the engine and serves as its
-// host, owns the guess board and the game control, and binds every control's
-// event to its handler.
+// host, owns the guess board and the game session and serves as the
+// session's view (main_window_view.cpp), and binds every control's event to
+// its handler.
 
 #include <QMainWindow>
 #include <QPoint>
@@ -14,6 +15,7 @@
 
 #include "game/engine_host.h"
 #include "game/game_engine.h"
+#include "play/game_view.h"
 
 class QCheckBox;
 class QFrame;
@@ -27,7 +29,7 @@ class QSpinBox;
 
 namespace zembra::ui {
 
-class TGameControl;
+class TGameSession;
 class TGetHiderOptions;
 class TGuessBoard;
 class TPatternDlg;
@@ -40,7 +42,20 @@ inline constexpr const char* CopyrightLine =
     "Copyright \u00a9 2026 The Zembra developers   www.zembra.example";
 inline constexpr const char* WebAddress = "https://www.zembra.example/";
 
-class Tf : public QMainWindow, public TEngineHost {
+class Tf;
+
+// The wait signal of the game (TGameSession::TTag) read as the design's
+// number: -1 a typed guess is awaited, 0 no answer yet, 1 answered, 2 stop.
+class TTagReading {
+public:
+    explicit TTagReading(const Tf& window) : window_(window) {}
+    operator std::int32_t() const;  // NOLINT(google-explicit-constructor): a number to read
+
+private:
+    const Tf& window_;
+};
+
+class Tf : public QMainWindow, public TEngineHost, public TGameView {
     Q_OBJECT
 public:
     explicit Tf(QWidget* parent = nullptr);
@@ -49,7 +64,8 @@ public:
     TGameEngine& Engine() { return engine_; }
     TGuessBoard& Board() { return *board_; }
     const TGuessBoard& Board() const { return *board_; }
-    TGameControl& Game() { return *game_; }
+    TGameSession& Game() { return *game_; }
+    const TGameSession& Game() const { return *game_; }
 
     // The two dialogs, created after the window (start-up order) and handed
     // over before the event loop runs.
@@ -93,9 +109,8 @@ public:
     // score" and the next.
     QWidget* FocusPark = nullptr;
 
-    // The wait signal: -1 a typed guess is awaited, 0 no answer yet,
-    // 1 answered, 2 stop.
-    std::int32_t Tag = 0;
+    // The game's wait signal.
+    const TTagReading Tag{*this};
     // Panel1's height as the latest resize left it, given back before each
     // board layout.
     std::int32_t SavedPanelHeight = 0;
@@ -103,17 +118,17 @@ public:
     std::int64_t TickFrequency = 1'000'000'000;
 
     // ---- Board operations (carried out by the guess board) ----
-    void SetPatternLength(std::int32_t n);
+    void SetPatternLength(std::int32_t n) override;
     void ShowGuessInRow(const TPattern& pattern, std::int32_t k);
-    void ShowCurrentGuess();
+    void ShowCurrentGuess() override;
     void ShowRowScore(std::int32_t k);
-    void ShowCurrentScore();
+    void ShowCurrentScore() override;
     QLineEdit* GuessEdit(std::int32_t k) const;
     QLabel* BullsLabel(std::int32_t k) const;
     QLabel* CowsLabel(std::int32_t k) const;
 
     // Appends a line to the status log Memo3 while ShowPossibles is checked.
-    void LogProgress(const QString& line);
+    void LogProgress(const QString& line) override;
 
     // Screen position of a placed message box: right of StartBtn by offset
     // design pixels, level with its top.
@@ -128,6 +143,48 @@ public:
     void AddStatusLine(const std::string& line) override;
     void SetBusyCursor(bool busy) override;
     void ShowMessage(const std::string& text) override;
+
+    // ---- TGameView (main_window_view.cpp) ----
+    std::int32_t RoleIndex() const override;
+    std::int64_t TicksPerSecond() const override;
+    bool AskScoringOptions() override;
+    std::int32_t ScoringMode() const override;
+    QString ScoringModeText(std::int32_t mode) const override;
+    std::int32_t StrengthIndex() const override;
+    QString StrengthText() const override;
+    std::optional<TPattern> AskSecretPattern() override;
+    void CloseSetupDialogs() override;
+    QWidget* DialogParent() override;
+    void ShowGameStarting() override;
+    void HideRows(std::int32_t count) override;
+    void ShowGameEnded() override;
+    void ShowComputerSeeks(bool userScores) override;
+    void ShowUserSeeks() override;
+    void ShowSecret(const QString& text) override;
+    void ClearLog() override;
+    void ShowMessageBox(const QString& text) override;
+    void MessageDlgPos(const QString& text, int offset) override;
+    void ShowScore(std::int32_t k, std::int32_t bulls, std::int32_t cows) override;
+    QString GuessText(std::int32_t k) const override;
+    std::optional<QString> GuessToolTip(std::int32_t k) const override;
+    std::uint64_t BoardEdition() const override;
+    void ClearBoardMarks() override;
+    void MarkSuspectScore(std::int32_t k, const QStringList& lines) override;
+    void MarkPairScore(std::int32_t k, const QStringList& lines) override;
+    void ShowGuessReview(std::int32_t k, const QStringList& lines, bool couldBeThePattern) override;
+    void ShowGuessReason(std::int32_t k, const QStringList& lines) override;
+    TBoardPlace BesideRows(std::span<const std::int32_t> rows) const override;
+    bool RowHolds(std::int32_t k, QPoint boardPos) const override;
+    void WatchBoard(QObject* filter) override;
+    QPoint FocusCentre() const override;
+    void OpenScoreEntry(std::int32_t k) override;
+    void FocusScoreEntry() override;
+    void CloseScoreEntry() override;
+    TEnteredScore EnteredScore() const override;
+    void OpenGuessEntry(std::int32_t k, const QString& instruction) override;
+    QString TypedGuess(std::int32_t k) const override;
+    void FocusGuessBox(std::int32_t k) override;
+    void CloseGuessEntry() override;
 
 public slots:
     void SizeGrpClick();
@@ -157,6 +214,8 @@ private:
     void FitScrollRange();
     QSize ViewportFor(QSize content) const;
     QSize ContentExtent() const;
+    // Row k's guess box and score labels, in Panel1's coordinates.
+    QRect RowBand(std::int32_t k) const;
 
     void FormCreate();
     void FormResize();
@@ -169,7 +228,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* client_ = nullptr;  // the teal client area inside scroll_
     std::unique_ptr<TGuessBoard> board_;
-    std::unique_ptr<TGameControl> game_;
+    std::unique_ptr<TGameSession> game_;
     TPatternDlg* patternDlg_ = nullptr;
     TGetHiderOptions* hiderOptions_ = nullptr;
     bool busyCursor_ = false;

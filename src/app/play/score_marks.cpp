@@ -1,7 +1,4 @@
-// The review of the user's scores at the end of a computer-seeks game: when
-// no pattern fits every score given, the rows that alone would explain it
-// are marked on the board, or, when only pairs would, both rows of each pair;
-// and the review goes to the status log.
+#include "play/score_marks.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,13 +6,11 @@
 #include <new>
 #include <set>
 
-#include "play/game_control.h"
+#include "game/game_engine.h"
+#include "play/game_view.h"
 #include "reviews/review_words.h"
 #include "reviews/score_corrections.h"
 #include "reviews/score_review.h"
-#include "widgets/memory_shortage.h"
-#include "window/guess_board.h"
-#include "window/main_window.h"
 
 namespace zembra::ui {
 
@@ -64,27 +59,28 @@ TMarkLines MarkLines(const std::vector<TScoreCorrection>& corrections) {
 
 }  // namespace
 
-void TGameControl::ShowScoreReview() {
-    const TGameEngine& e = f_.Engine();
+TScoreMarks::TScoreMarks(const TGameEngine& engine, TGameView& view)
+    : engine_(engine), view_(view) {}
+
+bool TScoreMarks::Show() {
+    const TGameEngine& e = engine_;
     std::vector<TReviewRow> rows;
     TScoreReview review;
     try {
         rows = ScoredGameRows(e);
         review = ReviewGameScores(e);
     } catch (const std::bad_alloc&) {
-        // The game's closing message follows as without a review.
-        f_.ShowMessage(NoMemoryForReview().toStdString());
-        return;
+        return false;
     }
     for (const std::string& line : ReviewLines(review, rows, e.PatternLength)) {
-        f_.LogProgress(QString::fromStdString(line));
+        view_.LogProgress(QString::fromStdString(line));
     }
-    if (review.FitAll != 0 || review.ThreeOrMoreWrong) return;
+    if (review.FitAll != 0 || review.ThreeOrMoreWrong) return true;
     std::vector<TScoreCorrection> corrections;
     try {
         corrections = ListGameCorrections(e);
     } catch (const std::bad_alloc&) {
-        return;  // the review stands in the log; the board goes unmarked
+        return true;  // the review stands in the log; the board goes unmarked
     }
     const TMarkLines marks = MarkLines(corrections);
     for (const std::int32_t k : marks.Order) {
@@ -93,11 +89,12 @@ void TGameControl::ShowScoreReview() {
             tip.prepend(QStringLiteral("The likeliest slip is in this row"));
         }
         if (review.Suspects.empty()) {
-            f_.Board().MarkPairScore(k, tip);
+            view_.MarkPairScore(k, tip);
         } else {
-            f_.Board().MarkSuspectScore(k, tip);
+            view_.MarkSuspectScore(k, tip);
         }
     }
+    return true;
 }
 
 }  // namespace zembra::ui

@@ -1,28 +1,24 @@
-// Correcting the user's scores in a game in which the pattern stays secret:
-// the "Correct a score?" dialog once no pattern is left, and "Correct this
-// score..." on a scored row's context menu while the game waits for a score.
+#include "play/score_corrections.h"
 
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
+#include <QStringList>
 #include <algorithm>
+#include <array>
 #include <new>
 #include <optional>
 
 #include "dialogs/correct_row_dialog.h"
 #include "dialogs/correct_score_dialog.h"
-#include "dialogs/hider_options_dialog.h"
 #include "game/engine_contract.h"
-#include "play/game_control.h"
+#include "game/game_engine.h"
+#include "play/computer_reasons.h"
+#include "play/game_session.h"
+#include "play/game_view.h"
+#include "play/thinking_clock.h"
 #include "reviews/review_words.h"
 #include "reviews/score_corrections.h"
-#include "widgets/radio_group.h"
-#include "window/guess_board.h"
-#include "window/main_window.h"
 
 namespace zembra::ui {
 
@@ -43,63 +39,58 @@ QString ChangeLine(const TGameEngine& e, const TScoreChange& change) {
              QString::fromStdString(ShortScoreText(row.Bulls, row.Cows)));
 }
 
-// Row k's guess box and score labels, in Panel1's coordinates.
-QRect RowBand(const Tf& f, std::int32_t k) {
-    return f.GuessEdit(k)->geometry().united(f.CowsLabel(k)->geometry());
-}
-
-// A correction dialog's place: beside the board, clear of the rows it names.
-TBoardPlace BesideRows(const Tf& f, std::span<const std::int32_t> rows) {
-    QRect band;
-    for (std::int32_t k : rows) band |= RowBand(f, k);
-    auto onScreen = [&f](const QRect& r) {
-        return QRect(f.Panel1->mapToGlobal(r.topLeft()), r.size());
-    };
-    return {onScreen(f.Panel1->rect()), onScreen(band)};
-}
-
 // The correction menu's item for row k, which names the row's guess and the
 // score it shows: "Correct the score of guess #1, 7139: 1 bull, 1 cow...".
 // A screen reader reads a menu item by its text alone, so the right click's
 // single item says it all too.
-QString CorrectionItemText(const TGameEngine& e, const Tf& f, std::int32_t k) {
+QString CorrectionItemText(const TGameEngine& e, const TGameView& view, std::int32_t k) {
     const TGuessRow& row = e.Guesses[static_cast<std::size_t>(k)];
     return QStringLiteral("Correct the score of guess #%1, %2: %3\u2026")
         .arg(k)
-        .arg(f.GuessEdit(k)->text(), QString::fromStdString(ShortScoreText(row.Bulls, row.Cows)));
+        .arg(view.GuessText(k), QString::fromStdString(ShortScoreText(row.Bulls, row.Cows)));
 }
 
 }  // namespace
 
-bool TGameControl::SecretScoring() const {
-    return f_.GetHiderOptions() && f_.GetHiderOptions()->ScoringTypegrp->itemIndex() == 0 &&
-           AutoScore == 0 && f_.RoleBox->itemIndex() == 0;
+TScoreCorrections::TScoreCorrections(TGameSession& session, TGameEngine& engine, TGameView& view,
+                                     TThinkingClock& clock, TComputerReasons& reasons)
+    : session_(session), engine_(engine), view_(view), clock_(clock), reasons_(reasons) {
+    view_.WatchBoard(this);
 }
 
-void TGameControl::ShowCorrectedScores(std::span<const TScoreChange> changes) {
+void TScoreCorrections::CloseDialog() {
+    if (dialog_ && dialog_->isVisible()) dialog_->reject();
+}
+
+void TScoreCorrections::ShowCorrectedScores(std::span<const TScoreChange> changes) {
     for (const TScoreChange& change : changes) {
-        for (QLabel* label : {f_.BullsLabel(change.Row), f_.CowsLabel(change.Row)}) {
-            if (!label) continue;
-            label->setText(
-                QString::number(label == f_.BullsLabel(change.Row) ? change.Bulls : change.Cows));
-            label->adjustSize();
-            label->show();
-        }
-        // The row's words for screen readers name the corrected score.
-        f_.Board().DescribeRow(change.Row);
+        view_.ShowScore(change.Row, change.Bulls, change.Cows);
     }
 }
 
 // The log line before the scores change, so that it names the old ones too.
-QString TGameControl::CorrectionLogLine(std::span<const TScoreChange> changes) const {
+QString TScoreCorrections::CorrectionLogLine(std::span<const TScoreChange> changes) const {
     QStringList parts;
-    for (const TScoreChange& change : changes) parts << ChangeLine(f_.Engine(), change);
+    for (const TScoreChange& change : changes) parts << ChangeLine(engine_, change);
     return QStringLiteral("Score corrected: ") + parts.join(QStringLiteral(", "));
 }
 
-bool TGameControl::CorrectAfterContradiction() {
-    TGameEngine& e = f_.Engine();
-    if (closing_ || !SecretScoring()) return false;
+bool TScoreCorrections::ApplyCorrection(std::span<const TScoreChange> changes, std::int32_t fits,
+                                        const QString& line) {
+    try {
+        engine_.CorrectScores(changes);
+    } catch (const TEngineContractError&) {
+        return false;
+    }
+    ShowCorrectedScores(changes);
+    view_.LogProgress(line + LeftAfterCorrection(fits, engine_.Remaining));
+    reasons_.RedescribeRows();
+    return true;
+}
+
+bool TScoreCorrections::CorrectAfterContradiction() {
+    TGameEngine& e = engine_;
+    if (session_.Closing() || !session_.SecretScoring()) return false;
     std::vector<TScoreCorrection> corrections;
     try {
         corrections = ListGameCorrections(e);
@@ -108,7 +99,7 @@ bool TGameControl::CorrectAfterContradiction() {
     }
     if (corrections.empty()) return false;  // three or more scores wrong
     const int chosen = ChooseCorrection(corrections);
-    if (closing_ || chosen < 0) return false;
+    if (session_.Closing() || chosen < 0) return false;
     const std::vector<TScoreChange>& changes =
         corrections[static_cast<std::size_t>(chosen)].Changes;
     const QString line = CorrectionLogLine(changes);
@@ -121,26 +112,18 @@ bool TGameControl::CorrectAfterContradiction() {
         SolveAtCorrectedRow(changes, change.Row, line);
         return false;
     }
-    const std::int32_t fits = e.FitsAfterCorrection(changes);
-    try {
-        e.CorrectScores(changes);
-    } catch (const TEngineContractError&) {
-        return false;  // nothing changed: the game ends as it would have
-    }
-    ShowCorrectedScores(changes);
-    f_.LogProgress(line + LeftAfterCorrection(fits, e.Remaining));
-    RedescribeComputerRows();
-    MarkStart = Counter();
+    // Refused by the engine, nothing changed: the game ends as it would have.
+    if (!ApplyCorrection(changes, e.FitsAfterCorrection(changes), line)) return false;
+    clock_.Start();
     e.ChooseGuessFromRemaining();
-    MarkStop = Counter();
-    ThinkTicks += MarkStop - MarkStart;
+    clock_.Stop();
     return true;
 }
 
-int TGameControl::ChooseCorrection(const std::vector<TScoreCorrection>& corrections) {
-    const std::vector<TReviewRow> rows = ScoredGameRows(f_.Engine());
+int TScoreCorrections::ChooseCorrection(const std::vector<TScoreCorrection>& corrections) {
+    const TGameEngine& e = engine_;
+    const std::vector<TReviewRow> rows = ScoredGameRows(e);
     QStringList lines;
-    const TGameEngine& e = f_.Engine();
     for (const TScoreCorrection& c : corrections) {
         // The weak rule of level 1 keeps more than fit every score; a row
         // given every digit in place ends the game with its one pattern.
@@ -151,41 +134,42 @@ int TGameControl::ChooseCorrection(const std::vector<TScoreCorrection>& correcti
         if (e.IQLevel == 1 && !solves) keeps = e.CountAfterCorrection(c.Changes);
         lines << QString::fromStdString(CorrectionLine(c, rows, keeps));
     }
-    f_.SetBusyCursor(false);
+    view_.SetBusyCursor(false);
     std::vector<std::int32_t> named;
     for (const TScoreCorrection& c : corrections) {
         for (const TScoreChange& change : c.Changes) named.push_back(change.Row);
     }
     int chosen = -1;
     {
-        TCorrectScoreDlg dialog(lines, &f_);
-        correctionDialog_ = &dialog;
-        const TThinkingClock::TPause reading(clock_);
-        chosen = dialog.ShowModal(BesideRows(f_, named));
-        correctionDialog_ = nullptr;
+        TCorrectScoreDlg dialog(lines, view_.DialogParent());
+        dialog_ = &dialog;
+        chosen = clock_.WhilePaused([&] { return dialog.ShowModal(view_.BesideRows(named)); });
+        dialog_ = nullptr;
     }
-    f_.SetBusyCursor(true);
+    view_.SetBusyCursor(true);
     return chosen;
 }
 
-void TGameControl::SolveAtCorrectedRow(std::span<const TScoreChange> changes, std::int32_t row,
-                                       const QString& line) {
-    TGameEngine& e = f_.Engine();
+void TScoreCorrections::SolveAtCorrectedRow(std::span<const TScoreChange> changes, std::int32_t row,
+                                            const QString& line) {
+    TGameEngine& e = engine_;
     for (const TScoreChange& c : changes) {
         e.Guesses[static_cast<std::size_t>(c.Row)].Bulls = c.Bulls;
         e.Guesses[static_cast<std::size_t>(c.Row)].Cows = c.Cows;
     }
     ShowCorrectedScores(changes);
-    f_.LogProgress(line);
+    view_.LogProgress(line);
     e.Outcome = goSolved;
     solvedRow_ = row;
 }
 
-void TGameControl::CorrectRow(std::int32_t k) {
-    TGameEngine& e = f_.Engine();
+void TScoreCorrections::CorrectRow(std::int32_t k) {
+    TGameEngine& e = engine_;
     // Row GuessCount awaits its score: the first row still holds the score
     // of the game before until it is scored.
-    if (waiting_ != TWait::Score || !SecretScoring() || k < 1 || k >= e.GuessCount) return;
+    if (!session_.ScoreAwaited() || !session_.SecretScoring() || k < 1 || k >= e.GuessCount) {
+        return;
+    }
     const TGuessRow& row = e.Guesses[static_cast<std::size_t>(k)];
     TCorrectRowDlg dialog(
         k, e.PatternLength, row.Bulls, row.Cows,
@@ -197,16 +181,13 @@ void TGameControl::CorrectRow(std::int32_t k) {
             if (bulls == e.PatternLength) return TCorrectRowDlg::TCount{fits, fits};
             return TCorrectRowDlg::TCount{fits, e.CountAfterCorrection(change)};
         },
-        &f_);
-    correctionDialog_ = &dialog;
-    bool accepted = false;
-    {
-        const TThinkingClock::TPause reading(clock_);
-        accepted = dialog.ShowModal(BesideRows(f_, std::array{k}));
-    }
-    correctionDialog_ = nullptr;
+        view_.DialogParent());
+    dialog_ = &dialog;
+    const bool accepted =
+        clock_.WhilePaused([&] { return dialog.ShowModal(view_.BesideRows(std::array{k})); });
+    dialog_ = nullptr;
     // The wait may have ended meanwhile (a close request).
-    if (!accepted || closing_ || waiting_ != TWait::Score) return;
+    if (!accepted || session_.Closing() || !session_.ScoreAwaited()) return;
     const std::array<TScoreChange, 1> change{{{k, dialog.Bulls(), dialog.Cows()}}};
     if (change[0].Bulls == row.Bulls && change[0].Cows == row.Cows) return;
     const QString line = CorrectionLogLine(change);
@@ -216,34 +197,25 @@ void TGameControl::CorrectRow(std::int32_t k) {
         // The game was solved at row k: the wait ends without a score for
         // the guess that awaited one.
         SolveAtCorrectedRow(change, k, line);
-        f_.Tag = 2;
-        WakeWait();
+        session_.StopWait();
         return;
     }
-    try {
-        e.CorrectScores(change);
-    } catch (const TEngineContractError&) {
-        return;  // the dialog refuses such a score; nothing changed
-    }
-    ShowCorrectedScores(change);
-    f_.LogProgress(line + LeftAfterCorrection(fits, e.Remaining));
-    RedescribeComputerRows();
-    f_.OKBtn2->setFocus();
+    // The dialog refuses a score the engine would refuse; nothing changed then.
+    if (!ApplyCorrection(change, fits, line)) return;
+    view_.FocusScoreEntry();
 }
 
 // A right click on a scored row offers its correction; the Menu key or
-// Shift+F10 on "Enter score" offers every scored row's.
-bool TGameControl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != f_.Panel1) return QObject::eventFilter(watched, event);
+// Shift+F10 on "Enter score" offers every scored row's. Only the board panel
+// is watched.
+bool TScoreCorrections::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         // Qt's xcb platform turns the Menu key into a context-menu event but
         // not Shift+F10, which reaches the panel as a key the score panel's
         // controls leave unused.
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier) return false;
-        QWidget* focus = f_.focusWidget();
-        const QPoint at = focus ? focus->mapToGlobal(focus->rect().center()) : QCursor::pos();
-        return OfferCorrections(false, f_.Panel1->mapFromGlobal(at), at);
+        return OfferCorrections(false, QPoint(), view_.FocusCentre());
     }
     if (event->type() != QEvent::ContextMenu) return false;
     const auto* menu = static_cast<QContextMenuEvent*>(event);
@@ -251,18 +223,15 @@ bool TGameControl::eventFilter(QObject* watched, QEvent* event) {
                             menu->globalPos());
 }
 
-bool TGameControl::OfferCorrections(bool atRow, QPoint panelPos, QPoint globalPos) {
-    const TGameEngine& e = f_.Engine();
-    if (waiting_ != TWait::Score || !SecretScoring() || e.GuessCount < 2) return false;
-    QMenu popup(&f_);
+bool TScoreCorrections::OfferCorrections(bool atRow, QPoint boardPos, QPoint globalPos) {
+    const TGameEngine& e = engine_;
+    if (!session_.ScoreAwaited() || !session_.SecretScoring() || e.GuessCount < 2) return false;
+    QMenu popup(view_.DialogParent());
     popup.setObjectName(QStringLiteral("CorrectionMenu"));
     popup.setAccessibleName(QStringLiteral("Score corrections"));
     for (std::int32_t k = 1; k < e.GuessCount; ++k) {
-        if (atRow) {
-            const QRect band = RowBand(f_, k);
-            if (panelPos.y() < band.top() || panelPos.y() > band.bottom()) continue;
-        }
-        popup.addAction(CorrectionItemText(e, f_, k), this, [this, k] { CorrectRow(k); });
+        if (atRow && !view_.RowHolds(k, boardPos)) continue;
+        popup.addAction(CorrectionItemText(e, view_, k), this, [this, k] { CorrectRow(k); });
         if (atRow) break;
     }
     if (popup.actions().isEmpty()) return false;
