@@ -49,7 +49,8 @@ class Tf;
 class TTagReading {
 public:
     explicit TTagReading(const Tf& window) : window_(window) {}
-    operator std::int32_t() const;  // NOLINT(google-explicit-constructor): a number to read
+    // Implicit, so that the signal reads as the number it is.
+    operator std::int32_t() const;
 
 private:
     const Tf& window_;
