@@ -12,7 +12,7 @@
 #include <cstddef>
 
 #include "bench_support.h"
-#include "main_window.h"
+#include "window/main_window.h"
 
 namespace zembra::bench {
 namespace {

@@ -10,11 +10,11 @@
 #include <QIcon>
 #include <QSize>
 
-#include "design_units.h"
+#include "dialogs/hider_options_dialog.h"
+#include "dialogs/pattern_dialog.h"
 #include "game/random.h"
-#include "hider_options_dialog.h"
-#include "main_window.h"
-#include "pattern_dialog.h"
+#include "widgets/design_units.h"
+#include "window/main_window.h"
 
 namespace {
 // Every thread's stack, the event queues' and painters' of Qt and the

@@ -20,11 +20,11 @@
 #include <QTimer>
 #include <map>
 
-#include "correct_row_dialog.h"
-#include "correct_score_dialog.h"
-#include "design_units.h"
+#include "dialogs/correct_row_dialog.h"
+#include "dialogs/correct_score_dialog.h"
 #include "reference_score.h"
 #include "secret_game.h"
+#include "widgets/design_units.h"
 
 using namespace zembra;
 using namespace zembra::ui;

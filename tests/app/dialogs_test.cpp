@@ -15,15 +15,15 @@
 #include <memory>
 #include <set>
 
-#include "arrow_icon.h"
-#include "design_units.h"
+#include "dialogs/hider_options_dialog.h"
+#include "dialogs/pattern_dialog.h"
 #include "game/engine_host.h"
 #include "game/game_engine.h"
-#include "hider_options_dialog.h"
-#include "message_boxes.h"
-#include "pattern_dialog.h"
-#include "radio_group.h"
 #include "silent_host.h"
+#include "widgets/arrow_icon.h"
+#include "widgets/design_units.h"
+#include "widgets/message_boxes.h"
+#include "widgets/radio_group.h"
 
 using namespace zembra;
 using namespace zembra::ui;

@@ -11,14 +11,14 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "dialogs/hider_options_dialog.h"
+#include "dialogs/pattern_dialog.h"
 #include "game/random.h"
-#include "game_control.h"
-#include "hider_options_dialog.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "pattern_dialog.h"
-#include "radio_group.h"
+#include "play/game_session.h"
 #include "scripted_user.h"
+#include "widgets/message_boxes.h"
+#include "widgets/radio_group.h"
+#include "window/main_window.h"
 
 namespace zembra::ui::testing {
 

@@ -14,9 +14,9 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "design_units.h"
 #include "game/random.h"
 #include "game_rig.h"
+#include "widgets/design_units.h"
 
 using namespace zembra;
 using namespace zembra::ui;

@@ -2,7 +2,7 @@
 // enlarged panel of a short window, rows re-created at each layout, and the
 // display of guesses and scores with their progress lines.
 
-#include "guess_board.h"
+#include "window/guess_board.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -20,8 +20,8 @@
 #include <memory>
 #include <vector>
 
-#include "main_window.h"
-#include "radio_group.h"
+#include "widgets/radio_group.h"
+#include "window/main_window.h"
 #include "window_test_support.h"
 
 using namespace zembra;

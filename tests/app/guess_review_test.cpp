@@ -14,12 +14,12 @@
 #include <QTest>
 
 #include "board_looks.h"
-#include "design_units.h"
 #include "game_rig.h"
-#include "guess_board.h"
 #include "reviews/guess_analysis.h"
 #include "reviews/guess_review_text.h"
 #include "reviews/score_review.h"
+#include "widgets/design_units.h"
+#include "window/guess_board.h"
 
 using namespace zembra;
 using namespace zembra::ui;

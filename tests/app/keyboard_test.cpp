@@ -8,8 +8,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
-#include "design_units.h"
 #include "game_rig.h"
+#include "widgets/design_units.h"
 
 using namespace zembra;
 using namespace zembra::ui;

@@ -2,7 +2,7 @@
 // hints check box, the length choice, the bottom caption, the close request,
 // the keyboard order and Enter in a guess box.
 
-#include "main_window.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,8 +24,8 @@
 #include <memory>
 #include <vector>
 
-#include "message_boxes.h"
-#include "radio_group.h"
+#include "widgets/message_boxes.h"
+#include "widgets/radio_group.h"
 #include "window_test_support.h"
 
 using namespace zembra;

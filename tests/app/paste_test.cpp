@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
-#include "design_units.h"
 #include "game_rig.h"
-#include "memo.h"
+#include "widgets/design_units.h"
+#include "widgets/memo.h"
 
 using namespace zembra;
 using namespace zembra::ui;

@@ -23,11 +23,11 @@
 #include <map>
 
 #include "board_looks.h"
-#include "correct_row_dialog.h"
-#include "correct_score_dialog.h"
-#include "design_units.h"
-#include "guess_board.h"
+#include "dialogs/correct_row_dialog.h"
+#include "dialogs/correct_score_dialog.h"
 #include "secret_game.h"
+#include "widgets/design_units.h"
+#include "window/guess_board.h"
 
 using namespace zembra;
 using namespace zembra::ui;

@@ -7,8 +7,9 @@
 #include <QLocale>
 #include <QSpinBox>
 
-#include "design_units.h"
 #include "game_rig.h"
+#include "widgets/design_units.h"
+#include "widgets/spin_value.h"
 
 using namespace zembra;
 using namespace zembra::ui;
@@ -60,7 +61,7 @@ void TScoreEntryTest::westernDigitsUnderArabicLocale() {
             seen << spin->text();
             spin->selectAll();
             QTest::keyClicks(spin, QStringLiteral("2"));
-            seen << spin->text() << QString::number(TGameControl::SpinValue(spin));
+            seen << spin->text() << QString::number(SpinValue(spin));
             spin->setValue(3);
             seen << spin->text();
         }

@@ -15,9 +15,9 @@
 #include <set>
 
 #include "board_looks.h"
-#include "design_units.h"
-#include "guess_board.h"
 #include "secret_game.h"
+#include "widgets/design_units.h"
+#include "window/guess_board.h"
 
 using namespace zembra;
 using namespace zembra::ui;

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "correct_score_dialog.h"
+#include "dialogs/correct_score_dialog.h"
 #include "game/random.h"
-#include "main_window.h"
 #include "screenshot_steps.h"
 #include "scripted_user.h"
+#include "window/main_window.h"
 
 namespace zembra::ui {
 

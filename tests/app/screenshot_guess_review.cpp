@@ -8,11 +8,11 @@
 #include <QToolTip>
 
 #include "game/random.h"
-#include "guess_board.h"
-#include "main_window.h"
-#include "radio_group.h"
 #include "screenshot_steps.h"
 #include "scripted_user.h"
+#include "widgets/radio_group.h"
+#include "window/guess_board.h"
+#include "window/main_window.h"
 
 namespace zembra::ui {
 

@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "main_window.h"
 #include "scripted_user.h"
+#include "window/main_window.h"
 
 namespace zembra::ui {
 

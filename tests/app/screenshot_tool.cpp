@@ -23,16 +23,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include "design_units.h"
+#include "dialogs/hider_options_dialog.h"
+#include "dialogs/pattern_dialog.h"
 #include "game/random.h"
-#include "hider_options_dialog.h"
-#include "main_window.h"
-#include "pattern_dialog.h"
-#include "radio_group.h"
 #include "screenshot_correct_score.h"
 #include "screenshot_guess_review.h"
 #include "screenshot_score_review.h"
 #include "scripted_user.h"
+#include "widgets/design_units.h"
+#include "widgets/radio_group.h"
+#include "window/main_window.h"
 
 namespace {
 // Time for the window system to map, maximize and paint a window.

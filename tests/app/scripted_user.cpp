@@ -10,12 +10,12 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "correct_score_dialog.h"
-#include "hider_options_dialog.h"
-#include "main_window.h"
-#include "pattern_dialog.h"
-#include "radio_group.h"
+#include "dialogs/correct_score_dialog.h"
+#include "dialogs/hider_options_dialog.h"
+#include "dialogs/pattern_dialog.h"
 #include "reference_score.h"
+#include "widgets/radio_group.h"
+#include "window/main_window.h"
 
 namespace zembra::ui {
 

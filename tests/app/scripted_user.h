@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/pattern.h"
-#include "message_boxes.h"
+#include "widgets/message_boxes.h"
 
 namespace zembra::ui {
 

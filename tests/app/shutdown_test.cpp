@@ -10,9 +10,9 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "design_units.h"
 #include "game/random.h"
 #include "game_rig.h"
+#include "widgets/design_units.h"
 
 using namespace zembra;
 using namespace zembra::ui;

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <random>
 
-#include "design_units.h"
 #include "game/random.h"
 #include "game_rig.h"
+#include "widgets/design_units.h"
 
 using namespace zembra;
 using namespace zembra::ui;

@@ -5,8 +5,8 @@
 #include <QSize>
 #include <QTest>
 
-#include "design_units.h"
-#include "main_window.h"
+#include "widgets/design_units.h"
+#include "window/main_window.h"
 
 namespace zembra::ui::testing {
 

@@ -1,0 +1,42 @@
+#pragma once
+// TComputerReasons: the words beside the computer's guesses in a Hider game,
+// the reason for each guess as it is shown and what the guess's score left
+// once it is scored, counted again over the rows after a score is corrected.
+
+#include <array>
+#include <cstdint>
+
+#include "game/pattern.h"
+#include "reviews/guess_reason.h"
+
+namespace zembra {
+class TGameEngine;
+}
+
+namespace zembra::ui {
+
+class TGameView;
+
+class TComputerReasons {
+public:
+    TComputerReasons(const TGameEngine& engine, TGameView& view);
+
+    // The reason for the latest guess, kept with its row.
+    void DescribeGuess();
+    // What the latest guess's score left; nothing for a row left unscored
+    // (stopped while the user was to score it: `userScores`).
+    void DescribeScore(bool userScores);
+    // Every row's reason and score line again, from the rows as they stand.
+    void RedescribeRows();
+    // A row corrected to every digit in place: its reason stays, its score
+    // line says it was the pattern.
+    void DescribeSolvedAt(std::int32_t k);
+
+private:
+    const TGameEngine& engine_;
+    TGameView& view_;
+    // The rule that chose each computer guess, by row.
+    std::array<TGuessRule, BoardRowCount + 1> rowRules_{};
+};
+
+}  // namespace zembra::ui
