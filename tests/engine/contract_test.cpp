@@ -166,6 +166,16 @@ INSTANTIATE_TEST_SUITE_P(
                         (void)e.IsConsistent(TGuessRow{7, 0, 0}, -1);
                     },
                     "IsConsistent"},
+        // A guess of the user's own: an entry outside the table, or no row
+        // on the board to take it.
+        HostileCall{"OwnGuessIndexMinus1", 2, Nothing,
+                    [](TGameEngine& e) { e.ReplaceLatestGuess(-1); }, "ReplaceLatestGuess"},
+        HostileCall{"OwnGuessIndex10000", 3, Nothing,
+                    [](TGameEngine& e) { e.ReplaceLatestGuess(10000); }, "ReplaceLatestGuess"},
+        HostileCall{"OwnGuessWithoutAGuess", 2, Count(0),
+                    [](TGameEngine& e) { e.ReplaceLatestGuess(7); }, "ReplaceLatestGuess"},
+        HostileCall{"OwnGuessGuessCount31", 1, Count(31),
+                    [](TGameEngine& e) { e.ReplaceLatestGuess(7); }, "ReplaceLatestGuess"},
         // A table size beyond the entries held, and a first guess with no table.
         HostileCall{"TableSizeBeyondEntries", 2, [](TGameEngine& e) { e.TableSize = 20000; }, Next,
                     "ChooseNextGuess"},

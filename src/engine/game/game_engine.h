@@ -195,6 +195,18 @@ public:
     // throw std::bad_alloc with the engine's fields and table as they were;
     // the hint lines of CorrectScores as those of an elimination.
 
+    // ---- A guess of the user's own (own_guess.cpp) ----
+    // The latest row, which awaits its score, takes entry `index` as its
+    // guess in place of the one chosen for it: its CandidateIndex becomes
+    // index, its Bulls and Cows -1. Nothing else changes: a row's elimination
+    // happens only once it is scored, so the eligible set, Remaining and the
+    // work state stay those the scored rows left, and the row's score then
+    // eliminates by the level's rule as any guess's does. The caller knows
+    // that the row awaits its score: the first row may still hold the score
+    // of the game before. No host display changes.
+    // Terms: table; 1 <= GuessCount <= BoardRowCount; index is an index.
+    void ReplaceLatestGuess(std::int32_t index);
+
     TEngineHost& Host() const { return host_; }
 
     // ---- What the eligible entries are known to be ----
