@@ -83,6 +83,7 @@ public:
     void MessageDlgPos(const QString& text, int offset) override { Keep(text, offset); }
 
     void ShowCurrentGuess() override {}
+    void ShowOwnGuess() override {}
     void ShowCurrentScore() override {}
     void ShowScore(std::int32_t, std::int32_t, std::int32_t) override {}
     QString GuessText(std::int32_t) const override { return {}; }
@@ -103,6 +104,7 @@ public:
         Answer(OnScoreEntry);
     }
     void FocusScoreEntry() override {}
+    void WatchScoreBoxes(QObject*) override {}
     void CloseScoreEntry() override {}
     TEnteredScore EnteredScore() const override { return Entered; }
 

@@ -8,16 +8,44 @@
 
 namespace zembra::ui {
 
+namespace {
+
+bool IsRow(std::int32_t k) { return k >= 1 && k <= BoardRowCount; }
+
+// The words of a row: its rule's (the computer's guess), or for a guess of
+// the user's own "Your own guess" in the rule's place, followed alike by
+// what the guess meets. No rule's words hold "; ", so the rule's end at the
+// first.
+QString ReasonLine(const TGuessReason& reason, bool own) {
+    const QString text = QString::fromStdString(ReasonText(reason));
+    if (!own) return text;
+    return QStringLiteral("Your own guess") + text.mid(text.indexOf(QStringLiteral("; ")));
+}
+
+}  // namespace
+
 TComputerReasons::TComputerReasons(const TGameEngine& engine, TGameView& view)
     : engine_(engine), view_(view) {}
 
 void TComputerReasons::DescribeGuess() {
     const TGameEngine& e = engine_;
     const TGuessReason reason = ExplainLatestGuess(e);
-    if (e.GuessCount >= 1 && e.GuessCount <= BoardRowCount) {
+    if (IsRow(e.GuessCount)) {
         rowRules_[static_cast<std::size_t>(e.GuessCount)] = reason.Rule;
+        ownRows_[static_cast<std::size_t>(e.GuessCount)] = false;
     }
-    view_.ShowGuessReason(e.GuessCount, {QString::fromStdString(ReasonText(reason))});
+    view_.ShowGuessReason(e.GuessCount, {ReasonLine(reason, false)});
+}
+
+void TComputerReasons::DescribeOwnGuess() {
+    const TGameEngine& e = engine_;
+    if (!IsRow(e.GuessCount)) return;
+    ownRows_[static_cast<std::size_t>(e.GuessCount)] = true;
+    view_.ShowGuessReason(e.GuessCount, {ReasonLine(ExplainLatestGuess(e), true)});
+}
+
+bool TComputerReasons::OwnGuess(std::int32_t k) const {
+    return IsRow(k) && k <= engine_.GuessCount && ownRows_[static_cast<std::size_t>(k)];
 }
 
 void TComputerReasons::DescribeScore(bool userScores) {
@@ -57,8 +85,8 @@ void TComputerReasons::RedescribeRows() {
     for (std::size_t r = 0; r < tallies.size(); ++r) {
         const auto k = static_cast<std::int32_t>(r + 1);
         const TGameEngine::TRowTally& tally = tallies[r];
-        QStringList lines{QString::fromStdString(
-            ReasonText(ReasonOfTally(rowRules_[static_cast<std::size_t>(k)], tally, weak)))};
+        QStringList lines{ReasonLine(
+            ReasonOfTally(rowRules_[static_cast<std::size_t>(k)], tally, weak), OwnGuess(k))};
         if (tally.Left >= 0) {
             const bool solved = e.Guesses[static_cast<std::size_t>(k)].Bulls == e.PatternLength;
             lines << QString::fromStdString(ScoreLeftText(ScoreLeftOfTally(tally, weak, solved)));

@@ -2,6 +2,8 @@
 // TComputerReasons: the words beside the computer's guesses in a Hider game,
 // the reason for each guess as it is shown and what the guess's score left
 // once it is scored, counted again over the rows after a score is corrected.
+// A row that holds a guess of the user's own says so where the computer's
+// rows name their rule.
 
 #include <array>
 #include <cstdint>
@@ -23,6 +25,11 @@ public:
 
     // The reason for the latest guess, kept with its row.
     void DescribeGuess();
+    // The latest guess is the user's own: its row says so, and what the
+    // guess meets.
+    void DescribeOwnGuess();
+    // Row k holds a guess of the user's own (rows 1 to the latest).
+    bool OwnGuess(std::int32_t k) const;
     // What the latest guess's score left; nothing for a row left unscored
     // (stopped while the user was to score it: `userScores`).
     void DescribeScore(bool userScores);
@@ -37,6 +44,8 @@ private:
     TGameView& view_;
     // The rule that chose each computer guess, by row.
     std::array<TGuessRule, BoardRowCount + 1> rowRules_{};
+    // The rows whose guess is the user's own, which no rule chose.
+    std::array<bool, BoardRowCount + 1> ownRows_{};
 };
 
 }  // namespace zembra::ui

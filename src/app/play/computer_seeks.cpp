@@ -7,6 +7,7 @@
 #include "play/computer_reasons.h"
 #include "play/game_session.h"
 #include "play/game_view.h"
+#include "play/guess_review.h"
 #include "play/score_corrections.h"
 #include "play/score_marks.h"
 #include "play/thinking_clock.h"
@@ -16,14 +17,15 @@ namespace zembra::ui {
 
 TComputerSeeks::TComputerSeeks(TGameSession& session, TGameEngine& engine, TGameView& view,
                                TThinkingClock& clock, TComputerReasons& reasons, TScoreMarks& marks,
-                               TScoreCorrections& corrections)
+                               TScoreCorrections& corrections, TGuessReview& review)
     : session_(session),
       engine_(engine),
       view_(view),
       clock_(clock),
       reasons_(reasons),
       marks_(marks),
-      corrections_(corrections) {}
+      corrections_(corrections),
+      review_(review) {}
 
 bool TComputerSeeks::SetUp() {
     TGameEngine& e = engine_;
@@ -116,6 +118,8 @@ void TComputerSeeks::Play() {
     view_.SetBusyCursor(false);
     // The last interval, from the latest score to the closing message.
     clock_.Stop();
+    // The user's own guesses are reviewed as in a Seeker game.
+    review_.ShowOwn([this](std::int32_t k) { return reasons_.OwnGuess(k); });
     session_.MessageDlgPos(ClosingText(), 20);
     session_.EndSteps();
 }

@@ -3,7 +3,8 @@
 // the user keeps: the scoring-options and secret dialogs, the turns (each
 // guess chosen as timed thinking, shown with its reason, and scored by the
 // computer or the user), a correction after no pattern is left, the review
-// of the scores, and the closing message.
+// of the scores, the review of the user's own guesses among the computer's,
+// and the closing message.
 
 #include <QString>
 #include <cstdint>
@@ -17,6 +18,7 @@ namespace zembra::ui {
 class TComputerReasons;
 class TGameSession;
 class TGameView;
+class TGuessReview;
 class TScoreCorrections;
 class TScoreMarks;
 class TThinkingClock;
@@ -25,7 +27,7 @@ class TComputerSeeks {
 public:
     TComputerSeeks(TGameSession& session, TGameEngine& engine, TGameView& view,
                    TThinkingClock& clock, TComputerReasons& reasons, TScoreMarks& marks,
-                   TScoreCorrections& corrections);
+                   TScoreCorrections& corrections, TGuessReview& review);
 
     // Plays the branch from its dialogs to the end steps.
     void Play();
@@ -48,6 +50,7 @@ private:
     TComputerReasons& reasons_;
     TScoreMarks& marks_;
     TScoreCorrections& corrections_;
+    TGuessReview& review_;
 };
 
 }  // namespace zembra::ui

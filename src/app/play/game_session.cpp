@@ -16,7 +16,8 @@ TGameSession::TGameSession(TGameEngine& engine, TGameView& view)
       marks_(engine, view),
       guessReview_(engine, view),
       corrections_(*this, engine, view, clock_, reasons_),
-      computer_(*this, engine, view, clock_, reasons_, marks_, corrections_),
+      ownGuesses_(*this, engine, view, clock_, reasons_),
+      computer_(*this, engine, view, clock_, reasons_, marks_, corrections_, guessReview_),
       user_(*this, engine, view, guessReview_) {}
 
 QString TGameSession::SecretText() const {
@@ -138,6 +139,7 @@ void TGameSession::FormCloseQuery(bool& canClose) {
     TMessageBoxes::SetSuppressed(true);
     view_.CloseSetupDialogs();
     corrections_.CloseDialog();
+    ownGuesses_.CloseDialog();
     WakeWait();
 }
 

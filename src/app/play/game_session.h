@@ -15,10 +15,13 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "play/computer_reasons.h"
 #include "play/computer_seeks.h"
+#include "play/game_view.h"
 #include "play/guess_review.h"
+#include "play/own_guesses.h"
 #include "play/score_corrections.h"
 #include "play/score_marks.h"
 #include "play/thinking_clock.h"
@@ -31,8 +34,6 @@ class TGameEngine;
 }
 
 namespace zembra::ui {
-
-class TGameView;
 
 class TGameSession {
 public:
@@ -56,6 +57,9 @@ public:
     void ScoreBtnClick();
     // Takes the score in the score boxes; acts only while a score is awaited.
     void OKBtn2Click();
+    // Takes (bulls, cows) as the awaited row's score, as the score boxes'
+    // would be taken; acts only while a score is awaited.
+    void AnswerScore(std::int32_t bulls, std::int32_t cows);
     // The window's close request: always allowed. During a game it ends the
     // current wait, closes the open dialog or message box, and lets the game
     // run its closing and end steps without waiting for OK.
@@ -98,6 +102,14 @@ public:
     // The two message boxes, the thinking clock held still while they wait.
     void ShowMessage(const QString& text);
     void MessageDlgPos(const QString& text, int offset);
+    // A typed guess checked as the game checks one: its table entry and its
+    // text without blanks, or nothing once the game's message has said why
+    // it was refused.
+    struct TTypedGuess {
+        std::int32_t Index = -1;
+        QString Text;
+    };
+    std::optional<TTypedGuess> CheckTypedGuess(const QString& typed);
 
 private:
     enum class TWait { None, Score, Guess };
@@ -123,11 +135,14 @@ private:
     bool playing_ = false;
     bool closing_ = false;
     QEventLoop* waitLoop_ = nullptr;
+    // A score given for the awaited row other than in the score boxes.
+    std::optional<TEnteredScore> givenScore_;
 
     TComputerReasons reasons_;
     TScoreMarks marks_;
     TGuessReview guessReview_;
     TScoreCorrections corrections_;
+    TOwnGuesses ownGuesses_;
     TComputerSeeks computer_;
     TUserSeeks user_;
 };

@@ -81,6 +81,10 @@ public:
 
     // ---- The board ----
     virtual void ShowCurrentGuess() = 0;
+    // The latest row's guess, which is the user's own: shown in its box,
+    // told in the status log and, while its score is awaited, by the score
+    // entry's words.
+    virtual void ShowOwnGuess() = 0;
     virtual void ShowCurrentScore() = 0;
     // Row k's score labels showing (bulls, cows), and the row's words for
     // screen readers naming them.
@@ -110,6 +114,8 @@ public:
     // The score panel over row k, both boxes at 0 and named for the row.
     virtual void OpenScoreEntry(std::int32_t k) = 0;
     virtual void FocusScoreEntry() = 0;
+    // Routes the score boxes' events through `filter` first.
+    virtual void WatchScoreBoxes(QObject* filter) = 0;
     virtual void CloseScoreEntry() = 0;
     virtual TEnteredScore EnteredScore() const = 0;
 

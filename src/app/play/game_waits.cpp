@@ -38,6 +38,7 @@ void TGameSession::WaitForUserScore() {
     const std::int32_t g = e.GuessCount;
     view_.OpenScoreEntry(g);
     tag_ = TTag::NoAnswer;
+    givenScore_.reset();
     view_.SetBusyCursor(false);
     view_.FocusScoreEntry();
     RunWait(TWait::Score, [this] { return tag_ == TTag::NoAnswer; });
@@ -47,7 +48,8 @@ void TGameSession::WaitForUserScore() {
     if (e.Outcome != goPlaying) return;
 
     TGuessRow& row = e.Guesses[g];
-    const TEnteredScore entered = view_.EnteredScore();
+    const TEnteredScore entered = givenScore_.value_or(view_.EnteredScore());
+    givenScore_.reset();
     row.Bulls = entered.Bulls;
     row.Cows = entered.Cows;
     // In the checking mode the true score replaces what was entered.
@@ -71,6 +73,14 @@ void TGameSession::OKBtn2Click() {
     WakeWait();
 }
 
+void TGameSession::AnswerScore(std::int32_t bulls, std::int32_t cows) {
+    if (waiting_ != TWait::Score) return;
+    tag_ = TTag::Answered;
+    givenScore_ = TEnteredScore{bulls, cows};
+    view_.ShowScore(engine_.GuessCount, bulls, cows);
+    WakeWait();
+}
+
 void TGameSession::WaitForUserGuess() {
     const TGameEngine& e = engine_;
     view_.OpenGuessEntry(e.GuessCount + 1,
@@ -90,27 +100,33 @@ void TGameSession::ScoreBtnClick() {
     if (!GuessAwaited()) return;
     TGameEngine& e = engine_;
     const std::int32_t g = e.GuessCount;
-    const QString typed = view_.TypedGuess(g + 1);
+    const std::optional<TTypedGuess> guess = CheckTypedGuess(view_.TypedGuess(g + 1));
+    if (!guess) {
+        RefocusGuessBox();
+        return;
+    }
+    e.GuessCount = g + 1;
+    e.Guesses[g + 1].CandidateIndex = guess->Index;
+    tag_ = TTag::Answered;
+    view_.CloseGuessEntry();
+    view_.LogProgress(QStringLiteral("User guess: ") + guess->Text);
+    WakeWait();
+}
+
+std::optional<TGameSession::TTypedGuess> TGameSession::CheckTypedGuess(const QString& typed) {
+    const TGameEngine& e = engine_;
     const std::u16string_view s = StripTypedGuess(CodeUnits(typed));
     TPattern guess{};
     if (ReadTypedGuess(e, s, guess)) {
         const std::int32_t found = FindCandidate(e, guess);
-        if (found < 0) {
-            // The repeat rule changed since the table was built: the guess is
-            // refused and the wait goes on.
-            ShowMessage(QStringLiteral("System error 2 - Email Dezuzez"));
-            RefocusGuessBox();
-            return;
+        if (found >= 0) {
+            return TTypedGuess{found, QString(reinterpret_cast<const QChar*>(s.data()),
+                                              static_cast<qsizetype>(s.size()))};
         }
-        e.GuessCount = g + 1;
-        e.Guesses[g + 1].CandidateIndex = found;
-        tag_ = TTag::Answered;
-        view_.CloseGuessEntry();
-        view_.LogProgress(
-            QStringLiteral("User guess: ") +
-            QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size())));
-        WakeWait();
-        return;
+        // The repeat rule changed since the table was built: the guess is
+        // refused.
+        ShowMessage(QStringLiteral("System error 2 - Email Dezuzez"));
+        return std::nullopt;
     }
     QString text =
         QStringLiteral("Enter %1 digits in boxes first \nthen click \"Score this guess\"\n")
@@ -118,7 +134,7 @@ void TGameSession::ScoreBtnClick() {
     if (!view_.RepeatsAllowed())
         text += QStringLiteral("(Digits may NOT be repeated within your pattern)");
     MessageDlgPos(text, 20);
-    RefocusGuessBox();
+    return std::nullopt;
 }
 
 // After a refused guess the typing goes on in the guess box, whichever

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <new>
 #include <span>
 
@@ -25,9 +26,20 @@ QStringList ToLines(const std::vector<std::string>& lines) {
 TGuessReview::TGuessReview(const TGameEngine& engine, TGameView& view)
     : engine_(engine), view_(view) {}
 
+void TGuessReview::Show() { Start({}); }
+
+void TGuessReview::ShowOwn(const std::function<bool(std::int32_t k)>& own) {
+    std::vector<bool> shown;
+    for (std::size_t k = 0; k < ScoredGameRows(engine_).size(); ++k) {
+        shown.push_back(own(static_cast<std::int32_t>(k + 1)));
+    }
+    if (std::find(shown.begin(), shown.end(), true) == shown.end()) return;
+    Start(std::move(shown));
+}
+
 // The review is dropped when the rows it belongs to are gone by the time it
 // arrives: every Start and every length change builds the board anew.
-void TGuessReview::Show() {
+void TGuessReview::Start(std::vector<bool> shown) {
     const TGameEngine& e = engine_;
     std::vector<TReviewRow> rows = ScoredGameRows(e);
     if (rows.empty()) return;
@@ -40,19 +52,24 @@ void TGuessReview::Show() {
     }
     const std::int32_t length = e.PatternLength;
     const std::uint64_t edition = view_.BoardEdition();
-    job_.Start(std::move(table), length, rows,
-               [this, rows, edition, length](const std::vector<TGuessAnalysis>& analyses) {
-                   if (view_.BoardEdition() != edition) return;
-                   for (std::size_t k = 0; k < analyses.size() && k < rows.size(); ++k) {
-                       view_.ShowGuessReview(
-                           static_cast<std::int32_t>(k + 1),
-                           ToLines(GuessReviewLines(analyses[k], rows, k, length)),
-                           analyses[k].Possible);
-                   }
-                   for (const std::string& line : GuessReviewLogLines(analyses, rows, length)) {
-                       view_.LogProgress(QString::fromStdString(line));
-                   }
-               });
+    job_.Start(
+        std::move(table), length, rows,
+        [this, rows, edition, length, shown](const std::vector<TGuessAnalysis>& analyses) {
+            if (view_.BoardEdition() != edition) return;
+            auto isShown = [&](std::size_t k) { return shown.empty() || shown[k]; };
+            for (std::size_t k = 0; k < analyses.size() && k < rows.size(); ++k) {
+                if (!isShown(k)) continue;
+                view_.ShowGuessReview(static_cast<std::int32_t>(k + 1),
+                                      ToLines(GuessReviewLines(analyses[k], rows, k, length)),
+                                      analyses[k].Possible);
+            }
+            // One line a row first, then the summary of the whole game.
+            const std::vector<std::string> lines = GuessReviewLogLines(analyses, rows, length);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (!shown.empty() && (i >= shown.size() || !shown[i])) continue;
+                view_.LogProgress(QString::fromStdString(lines[i]));
+            }
+        });
 }
 
 }  // namespace zembra::ui

@@ -112,12 +112,16 @@ void TGuessBoard::SetPatternLength(std::int32_t n) {
 
 // A computer guess is shown but stays disabled, so that it cannot be edited.
 void TGuessBoard::ShowGuessInRow(const TPattern& pattern, std::int32_t k) {
+    PutGuessInRow(pattern, k, QStringLiteral("Computer guess #%1: %2"));
+}
+
+void TGuessBoard::PutGuessInRow(const TPattern& pattern, std::int32_t k, const QString& logLine) {
     QLineEdit* edit = GuessEdit(k);
     if (edit == nullptr) return;
     edit->setText(QString::fromStdString(f_.Engine().PatternToText(pattern)));
     edit->show();
     DescribeRow(k);
-    f_.LogProgress(QStringLiteral("Computer guess #%1: %2").arg(k).arg(edit->text()));
+    f_.LogProgress(logLine.arg(k).arg(edit->text()));
 }
 
 void TGuessBoard::ShowCurrentGuess() {
@@ -125,6 +129,14 @@ void TGuessBoard::ShowCurrentGuess() {
     if (!IsRow(engine.GuessCount)) return;
     const std::int32_t index = engine.Guesses[engine.GuessCount].CandidateIndex;
     ShowGuessInRow(engine.Candidates[index].Digits, engine.GuessCount);
+}
+
+void TGuessBoard::ShowOwnGuess() {
+    const TGameEngine& engine = f_.Engine();
+    if (!IsRow(engine.GuessCount)) return;
+    const std::int32_t index = engine.Guesses[engine.GuessCount].CandidateIndex;
+    PutGuessInRow(engine.Candidates[index].Digits, engine.GuessCount,
+                  QStringLiteral("Your own guess #%1: %2"));
 }
 
 // Pumps the window's messages last, so that the score is painted at once even

@@ -40,6 +40,8 @@ public:
 
     void ShowGuessInRow(const TPattern& pattern, std::int32_t k);
     void ShowCurrentGuess();
+    // The latest row's guess, the user's own, told so in the status log.
+    void ShowOwnGuess();
     void ShowRowScore(std::int32_t k);
     void ShowCurrentScore();
     // Gives row k's guess box, for screen readers, the row in words as its
@@ -88,6 +90,9 @@ public:
     QLabel* CowsLabel(std::int32_t k) const;
 
 private:
+    // Row k's box shows `pattern`, its words follow, and the status log gets
+    // `logLine` with the row's number and the pattern for %1 and %2.
+    void PutGuessInRow(const TPattern& pattern, std::int32_t k, const QString& logLine);
     void BuildRow(std::int32_t k, std::int32_t editHeight);
     QLabel* NewScoreLabel(const QLineEdit* edit, int left) const;
     static bool IsRow(std::int32_t k) { return k >= 1 && k <= BoardRowCount; }

@@ -263,6 +263,13 @@ void Tf::ShowGuessInRow(const TPattern& pattern, std::int32_t k) {
     board_->ShowGuessInRow(pattern, k);
 }
 void Tf::ShowCurrentGuess() { board_->ShowCurrentGuess(); }
+void Tf::ShowOwnGuess() {
+    board_->ShowOwnGuess();
+    const std::int32_t k = engine_.GuessCount;
+    if (OKPanel2->isVisible()) {
+        DescribeAwaitedGuess(k, QStringLiteral("Your own guess #%1: %2. Enter its score"));
+    }
+}
 void Tf::ShowRowScore(std::int32_t k) { board_->ShowRowScore(k); }
 void Tf::ShowCurrentScore() { board_->ShowCurrentScore(); }
 QLineEdit* Tf::GuessEdit(std::int32_t k) const { return board_->GuessEdit(k); }

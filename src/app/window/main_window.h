@@ -122,6 +122,7 @@ public:
     void SetPatternLength(std::int32_t n) override;
     void ShowGuessInRow(const TPattern& pattern, std::int32_t k);
     void ShowCurrentGuess() override;
+    void ShowOwnGuess() override;
     void ShowRowScore(std::int32_t k);
     void ShowCurrentScore() override;
     QLineEdit* GuessEdit(std::int32_t k) const;
@@ -180,6 +181,7 @@ public:
     QPoint FocusCentre() const override;
     void OpenScoreEntry(std::int32_t k) override;
     void FocusScoreEntry() override;
+    void WatchScoreBoxes(QObject* filter) override;
     void CloseScoreEntry() override;
     TEnteredScore EnteredScore() const override;
     void OpenGuessEntry(std::int32_t k, const QString& instruction) override;
@@ -217,6 +219,9 @@ private:
     QSize ContentExtent() const;
     // Row k's guess box and score labels, in Panel1's coordinates.
     QRect RowBand(std::int32_t k) const;
+    // "Enter score" describes the awaited guess of row k for screen readers:
+    // `words` with the row's number and its guess for %1 and %2.
+    void DescribeAwaitedGuess(std::int32_t k, const QString& words);
 
     void FormCreate();
     void FormResize();

@@ -197,13 +197,20 @@ void Tf::OpenScoreEntry(std::int32_t k) {
     SpinEdit2->setValue(0);
     SpinEdit1->setAccessibleName(QStringLiteral("Bulls for guess %1").arg(k));
     SpinEdit2->setAccessibleName(QStringLiteral("Cows for guess %1").arg(k));
-    // A screen reader hears the guess as the focus comes to the button.
-    OKBtn2->setAccessibleDescription(
-        QStringLiteral("Computer guess #%1: %2. Enter its score").arg(k).arg(GuessEdit(k)->text()));
+    DescribeAwaitedGuess(k, QStringLiteral("Computer guess #%1: %2. Enter its score"));
     OKPanel2->show();
 }
 
+// A screen reader hears the guess as the focus comes to the button.
+void Tf::DescribeAwaitedGuess(std::int32_t k, const QString& words) {
+    OKBtn2->setAccessibleDescription(words.arg(k).arg(GuessEdit(k)->text()));
+}
+
 void Tf::FocusScoreEntry() { OKBtn2->setFocus(); }
+
+void Tf::WatchScoreBoxes(QObject* filter) {
+    for (QSpinBox* box : {SpinEdit1, SpinEdit2}) box->installEventFilter(filter);
+}
 
 void Tf::CloseScoreEntry() {
     // Hiding the panel would pass its focus on to the next control of the
