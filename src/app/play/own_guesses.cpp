@@ -126,13 +126,16 @@ bool TOwnGuesses::OfferOwnGuess(QPoint globalPos, QWidget* box) {
     QMenu popup(view_.DialogParent());
     popup.setObjectName(QStringLiteral("OwnGuessMenu"));
     popup.setAccessibleName(QStringLiteral("Guess #%1").arg(engine_.GuessCount));
-    popup.addAction(QStringLiteral("Use my own guess here\u2026"), this, [this] { UseOwnGuess(); });
-    // A score box keeps its editing actions after the row's own item.
+    QAction* own = popup.addAction(QStringLiteral("Use my own guess here\u2026"), this,
+                                   [this] { UseOwnGuess(); });
+    // A score box keeps its editing actions after the row's own item, which
+    // stands ready for Enter: the box's menu is the keyboard's way here.
     std::unique_ptr<QMenu> editing;
     if (auto* edit = box ? box->findChild<QLineEdit*>() : nullptr) {
         editing.reset(edit->createStandardContextMenu());
         popup.addSeparator();
         popup.addActions(editing->actions());
+        popup.setActiveAction(own);
     }
     popup.exec(globalPos);
     return true;
