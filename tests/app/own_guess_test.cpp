@@ -151,6 +151,8 @@ private slots:
     void patternsOutsideTheGameAreRefused();
     void ownRowIsCorrectedLikeAnyOther();
     void contradictingRowsLeaveNoPattern();
+    void closingTheWindowEndsTheGame_data();
+    void closingTheWindowEndsTheGame();
 };
 
 void TOwnGuessTest::bookPuzzleIsSolved_data() {
@@ -450,6 +452,56 @@ void TOwnGuessTest::contradictingRowsLeaveNoPattern() {
              qPrintable(user.Boxes[1]));
     QCOMPARE(user.Boxes[2], QStringLiteral("You scored incorrectly, I win!"));
     QCOMPARE(rig.f.Engine().GuessCount, 2);
+    rig.ExpectEnded();
+}
+
+void TOwnGuessTest::closingTheWindowEndsTheGame_data() {
+    QTest::addColumn<bool>("inRefusal");
+    QTest::newRow("in the dialog") << false;
+    QTest::newRow("in the refusal's message") << true;
+}
+
+// The window closed while the dialog, or the message that refuses its
+// guess, is open: the game stops, nothing is left open, and the row keeps
+// the computer's guess.
+void TOwnGuessTest::closingTheWindowEndsTheGame() {
+    QFETCH(bool, inRefusal);
+    testing::TGameRig rig(0, 4, false, false, TBoxes::Real);
+    testing::KeepSecret(rig, 1, QStringLiteral("8192"));
+    bool asked = false;
+    bool closed = false;
+    QString computerGuess;
+    rig.user.Step = [&](TScriptedUser&) {
+        Tf& f = rig.f;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (closed) return false;
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            testing::PickFirstAction(menu);
+            return true;
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (auto* dialog = qobject_cast<TOwnGuessDlg*>(modal); dialog || (box && asked)) {
+            if (dialog && !dialog->isVisible()) return true;
+            if (dialog && inRefusal) {
+                QTest::keyClicks(dialog->GuessEdit, QStringLiteral("1123"));
+                QTest::keyClick(dialog->GuessEdit, Qt::Key_Return);
+                return true;
+            }
+            closed = true;
+            f.close();
+            return true;
+        }
+        if (modal || asked) return modal == nullptr;
+        if (!f.OKPanel2->isVisible() || f.Tag != 0) return false;
+        computerGuess = f.GuessEdit(1)->text();
+        asked = true;
+        AskOwnGuessMenu(f, QStringLiteral("shift+F10"));
+        return true;
+    };
+    rig.Start();
+    QVERIFY(closed);
+    QCOMPARE(rig.f.Engine().Outcome, goStopped);
+    QCOMPARE(rig.f.GuessEdit(1)->text(), computerGuess);
     rig.ExpectEnded();
 }
 
