@@ -287,8 +287,9 @@ void TOwnGuessTest::patternsOutsideTheGameAreRefused_data() {
 }
 
 // A pattern outside the game's table is refused with the game's message,
-// the dialog staying open with its words saying why; a valid guess typed
-// after it is taken, and the game plays on to its solution.
+// the dialog (beside the board, clear of the row, every control named)
+// staying open with its words saying why; a valid guess typed after it is
+// taken, and the game plays on to its solution.
 void TOwnGuessTest::patternsOutsideTheGameAreRefused() {
     QFETCH(bool, repeatsAfterStart);
     QFETCH(QString, typed);
@@ -302,6 +303,7 @@ void TOwnGuessTest::patternsOutsideTheGameAreRefused() {
     bool stayedOpen = false;
     bool refocused = false;
     QStringList unnamed;  // the dialog's controls without an accessible name
+    bool clearOfRow = false;
     QString computerGuess;
     enum { Waiting, Asked, Refused, Done } stage = Waiting;
     rig.user.Step = [&](TScriptedUser&) {
@@ -326,6 +328,9 @@ void TOwnGuessTest::patternsOutsideTheGameAreRefused() {
                         unnamed << w->objectName();
                 }
                 QTest::keyClicks(dialog->GuessEdit, typed);
+                // Beside the board, clear of the awaited row.
+                const QRect row(f.GuessEdit(2)->mapToGlobal(QPoint(0, 0)), f.GuessEdit(2)->size());
+                clearOfRow = !dialog->frameGeometry().intersects(row);
                 shownWords = dialog->EntryLbl->text();
                 readWords = dialog->GuessEdit->accessibleDescription();
                 stage = Refused;
@@ -358,6 +363,7 @@ void TOwnGuessTest::patternsOutsideTheGameAreRefused() {
     QVERIFY(stayedOpen);
     QVERIFY(refocused);
     QCOMPARE(unnamed, QStringList());
+    QVERIFY(clearOfRow);
     QCOMPARE(rig.f.GuessEdit(2)->text(), QStringLiteral("1234"));
     QVERIFY(computerGuess != QLatin1String("1234"));
     QVERIFY2(EndsSolved(boxes), qPrintable(boxes.join(QLatin1Char('|'))));

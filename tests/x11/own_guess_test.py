@@ -21,7 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from robustness_test import poll  # noqa: E402
 from screen_reader_test import read_accessible_tree, start_accessibility_bus  # noqa: E402
-from x11_test import Failure, run_scenario, visible  # noqa: E402
+from x11_test import Failure, run_scenario, start_secret_hider_game, visible  # noqa: E402
 
 # The book's puzzle: the answer, and the rows it gives (each guess with the
 # score the answer gives it).
@@ -87,14 +87,13 @@ def give_row(s, row, guess):
 
 
 def scenario_book_puzzle(s):
+    """The puzzle's rows given one after another from the first row on, the
+    computer's guesses scored until the closing message says it solved it;
+    then the given rows carry their review and the last row was the
+    pattern."""
     start_accessibility_bus(s)
     s.start_game()
-    s.key("Tab", "Tab", "space")  # from the Hider item to Start
-    s.wait_for(lambda: visible(s, "^GetHiderOptions$"), "the scoring-options dialog")
-    s.key("Up", "Return")  # "I'll keep the pattern secret, thank you."
-    s.wait_for(lambda: visible(s, "^zembra$"), "the secret-mode message")
-    s.key("Return")
-    s.wait_for(lambda: not visible(s, "^zembra$"), "the secret-mode message to close")
+    start_secret_hider_game(s)
     for row, guess in enumerate(GIVEN, start=1):
         give_row(s, row, guess)
     row = len(GIVEN) + 1

@@ -597,6 +597,18 @@ def visible(s, title):
     return out.split()[0] if out.split() else None
 
 
+def start_secret_hider_game(s):
+    """From the window's first focus, by keys: a Hider game with the
+    pattern kept secret, its message closed; the first guess awaits its
+    score with the focus on "Enter score"."""
+    s.key("Tab", "Tab", "space")  # from the Hider item to Start
+    s.wait_for(lambda: visible(s, "^GetHiderOptions$"), "the scoring-options dialog")
+    s.key("Up", "Return")  # "I'll keep the pattern secret, thank you."
+    s.wait_for(lambda: visible(s, "^zembra$"), "the secret-mode message")
+    s.key("Return")
+    s.wait_for(lambda: not visible(s, "^zembra$"), "the secret-mode message to close")
+
+
 def scenario_correct(s):
     """A Hider game with the pattern kept secret, by keyboard alone: every
     guess scored 0 bulls and 0 cows until no pattern is left, the message
@@ -605,12 +617,7 @@ def scenario_correct(s):
     guess, which is scored with every digit in place, and the game ends with
     its closing message."""
     s.start_game()
-    s.key("Tab", "Tab", "space")  # from the Hider item to Start
-    s.wait_for(lambda: visible(s, "^GetHiderOptions$"), "the scoring-options dialog")
-    s.key("Up", "Return")  # "I'll keep the pattern secret, thank you."
-    s.wait_for(lambda: visible(s, "^zembra$"), "the secret-mode message")
-    s.key("Return")
-    s.wait_for(lambda: not visible(s, "^zembra$"), "the secret-mode message to close")
+    start_secret_hider_game(s)
     board = screen_rect(BOARD)
     for turn in range(20):
         before = s.shot("turn-%d" % turn).region(*board)
