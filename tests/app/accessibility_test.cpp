@@ -454,6 +454,8 @@ void TAccessibilityTest::correctionsNameTheirRowsAndReadTheCount() {
                             .arg(k)
                             .arg(rig.f.GuessEdit(k)->text(), testing::ScoreWords(score));
         }
+        // Past a separator (no name), the awaited row's own guess.
+        expected << QString() << QStringLiteral("Use my own guess here\u2026");
         stage = MenuAsked;
         testing::AskContextMenu(rig.f.OKBtn2, QContextMenuEvent::Keyboard);
         return true;

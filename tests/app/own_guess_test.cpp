@@ -42,10 +42,13 @@ struct TGiven {
 };
 
 // The awaited row's menu asked for by `gesture`: "mouse" a right click on
-// the row, "menu" the Menu key in the bulls box, "shift+F10" that key there.
+// the row, "menu" the Menu key in the bulls box, "shift+F10" that key there,
+// "enter" the Menu key on "Enter score" (the corrections' menu).
 void AskOwnGuessMenu(Tf& f, const QString& gesture) {
     if (gesture == QLatin1String("mouse")) {
         testing::AskContextMenu(f.OKPanel2, QContextMenuEvent::Mouse);
+    } else if (gesture == QLatin1String("enter")) {
+        testing::AskContextMenu(f.OKBtn2, QContextMenuEvent::Keyboard);
     } else if (gesture == QLatin1String("menu")) {
         testing::AskContextMenu(f.SpinEdit1, QContextMenuEvent::Keyboard);
     } else {
@@ -84,11 +87,18 @@ struct TOwnGuessUser {
             return false;
         }
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            if (menu->objectName() != QLatin1String("OwnGuessMenu")) return false;
+            const bool corrections = menu->objectName() == QLatin1String("CorrectionMenu");
+            if (menu->objectName() != QLatin1String("OwnGuessMenu") && !corrections) return false;
             QStringList texts;
             for (QAction* a : menu->actions()) texts << a->text();
             if (Menus.size() < Given + 1) Menus << texts;
-            testing::PickFirstAction(menu);
+            if (!corrections) {
+                testing::PickFirstAction(menu);
+                return true;
+            }
+            // The corrections' menu holds the own guess last.
+            menu->setActiveAction(menu->actions().back());
+            QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
             return true;
         }
         if (auto* dialog = qobject_cast<TOwnGuessDlg*>(modal)) {
@@ -179,6 +189,10 @@ void TOwnGuessTest::bookPuzzleIsSolved_data() {
         << QStringList{QStringLiteral("12345"), QStringLiteral("67890"), QStringLiteral("13579"),
                        QStringLiteral("24680")}
         << QStringLiteral("mouse");
+    QTest::newRow("4 digits, first fitting, Menu key on Enter score")
+        << 4 << false << 1 << QStringLiteral("4721")
+        << QStringList{QStringLiteral("1234"), QStringLiteral("5678"), QStringLiteral("9012")}
+        << QStringLiteral("enter");
     QTest::newRow("5 digits with repeats, weak rule, Menu key")
         << 5 << true << 0 << QStringLiteral("55123")
         << QStringList{QStringLiteral("11111"), QStringLiteral("22335")} << QStringLiteral("menu");
@@ -214,7 +228,15 @@ void TOwnGuessTest::bookPuzzleIsSolved() {
     QVERIFY(e.GuessCount > given.size());
     QCOMPARE(rig.f.GuessEdit(e.GuessCount)->text(), secret);
     QCOMPARE(user.Menus.size(), given.size());
-    for (const QStringList& menu : user.Menus) {
+    for (int k = 0; k < user.Menus.size(); ++k) {
+        const QStringList& menu = user.Menus[k];
+        if (gesture == QLatin1String("enter")) {
+            // After each scored row's correction and a separator; alone at
+            // the first row, which has none scored before it.
+            QCOMPARE(menu.back(), OwnItem);
+            QCOMPARE(menu.size(), k == 0 ? 1 : k + 2);
+            continue;
+        }
         QCOMPARE(menu.front(), OwnItem);
         // In a score box the box's own editing actions follow.
         QCOMPARE(menu.size() > 1, gesture != QLatin1String("mouse"));

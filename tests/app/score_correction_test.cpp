@@ -348,7 +348,13 @@ void TScoreCorrectionTest::contextMenuCorrectsAnEarlierScore() {
     };
     rig.Start();
 
-    QCOMPARE(menuTexts.size(), 1);
+    // The keyboard's menu on "Enter score" offers the awaited row's own
+    // guess after the corrections, past a separator.
+    QCOMPARE(menuTexts.size(), keyboard ? 3 : 1);
+    if (keyboard) {
+        QCOMPARE(menuTexts.mid(1),
+                 (QStringList{QString(), QStringLiteral("Use my own guess here\u2026")}));
+    }
     // Either gesture's item names the row's guess and the score it shows.
     QCOMPARE(menuTexts.front(), QStringLiteral("Correct the score of guess #1, %1: %2\u2026")
                                     .arg(rig.f.GuessEdit(1)->text(), ScoreWords(given)));

@@ -18,7 +18,9 @@ TGameSession::TGameSession(TGameEngine& engine, TGameView& view)
       corrections_(*this, engine, view, clock_, reasons_),
       ownGuesses_(*this, engine, view, clock_, reasons_),
       computer_(*this, engine, view, clock_, reasons_, marks_, corrections_, guessReview_),
-      user_(*this, engine, view, guessReview_) {}
+      user_(*this, engine, view, guessReview_) {
+    corrections_.OfferOwnGuessToo([this] { ownGuesses_.UseOwnGuess(); });
+}
 
 QString TGameSession::SecretText() const {
     return QString::fromStdString(engine_.PatternToText(engine_.Target));

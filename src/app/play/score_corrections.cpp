@@ -226,7 +226,7 @@ bool TScoreCorrections::eventFilter(QObject* /*watched*/, QEvent* event) {
 
 bool TScoreCorrections::OfferCorrections(bool atRow, QPoint boardPos, QPoint globalPos) {
     const TGameEngine& e = engine_;
-    if (!session_.ScoreAwaited() || !session_.SecretScoring() || e.GuessCount < 2) return false;
+    if (!session_.ScoreAwaited() || !session_.SecretScoring() || e.GuessCount < 1) return false;
     QMenu popup(view_.DialogParent());
     popup.setObjectName(QStringLiteral("CorrectionMenu"));
     popup.setAccessibleName(QStringLiteral("Score corrections"));
@@ -234,6 +234,10 @@ bool TScoreCorrections::OfferCorrections(bool atRow, QPoint boardPos, QPoint glo
         if (atRow && !view_.RowHolds(k, boardPos)) continue;
         popup.addAction(CorrectionItemText(e, view_, k), this, [this, k] { CorrectRow(k); });
         if (atRow) break;
+    }
+    if (!atRow && ownGuess_) {
+        if (!popup.actions().isEmpty()) popup.addSeparator();
+        popup.addAction(QStringLiteral("Use my own guess here\u2026"), this, ownGuess_);
     }
     if (popup.actions().isEmpty()) return false;
     popup.exec(globalPos);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     void CloseDialog();
     // The row a correction showed to hold the secret; 0 while none did.
     std::int32_t SolvedRow() const { return solvedRow_; }
+    // The keyboard's menu on "Enter score" offers, after the corrections,
+    // the awaited row's own guess: `use` opens its dialog.
+    void OfferOwnGuessToo(std::function<void()> use) { ownGuess_ = std::move(use); }
 
 protected:
     // The board panel's context menu and Shift+F10.
@@ -54,8 +58,8 @@ protected:
 
 private:
     // The correction menu: the row at boardPos (the board panel's
-    // coordinates) only, or every scored row; false when there is none to
-    // offer.
+    // coordinates) only, or every scored row and then the awaited row's own
+    // guess; false when there is none to offer.
     bool OfferCorrections(bool atRow, QPoint boardPos, QPoint globalPos);
     void ShowCorrectedScores(std::span<const TScoreChange> changes);
     QString CorrectionLogLine(std::span<const TScoreChange> changes) const;
@@ -79,6 +83,7 @@ private:
     // The open correction dialog, which a close request closes.
     QPointer<QDialog> dialog_;
     std::int32_t solvedRow_ = 0;
+    std::function<void()> ownGuess_;
 };
 
 }  // namespace zembra::ui
