@@ -20,8 +20,8 @@
 #include <span>
 #include <vector>
 
-#include "game/pattern.h"
-#include "game/score_change.h"
+#include "core/pattern.h"
+#include "core/score_change.h"
 #include "reviews/guess_reason.h"
 #include "thinking_clock.h"
 

@@ -10,11 +10,11 @@
 #include <new>
 #include <span>
 
+#include "game/game_reviews.h"
 #include "game_control.h"
 #include "guess_board.h"
 #include "guess_review_job.h"
 #include "main_window.h"
-#include "reviews/guess_reason.h"
 #include "reviews/guess_review_text.h"
 #include "reviews/score_review.h"
 

@@ -13,16 +13,16 @@
 #include <new>
 #include <optional>
 
+#include "core/engine_contract.h"
 #include "correct_row_dialog.h"
 #include "correct_score_dialog.h"
-#include "game/engine_contract.h"
+#include "game/game_reviews.h"
 #include "game_control.h"
 #include "guess_board.h"
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "radio_group.h"
 #include "reviews/review_words.h"
-#include "reviews/score_corrections.h"
 
 namespace zembra::ui {
 

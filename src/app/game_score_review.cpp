@@ -9,13 +9,13 @@
 #include <new>
 #include <set>
 
+#include "game/game_reviews.h"
 #include "game_control.h"
 #include "guess_board.h"
 #include "main_window.h"
 #include "memory_shortage.h"
 #include "reviews/review_words.h"
 #include "reviews/score_corrections.h"
-#include "reviews/score_review.h"
 
 namespace zembra::ui {
 

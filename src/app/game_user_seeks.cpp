@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "game_control.h"
 #include "main_window.h"
 #include "message_boxes.h"

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/pattern.h"
 #include "design_palette.h"
-#include "game/pattern.h"
 
 class QLabel;
 class QLineEdit;

@@ -10,8 +10,8 @@
 #include <QIcon>
 #include <QSize>
 
+#include "core/random.h"
 #include "design_units.h"
-#include "game/random.h"
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "pattern_dialog.h"

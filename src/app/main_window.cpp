@@ -19,8 +19,8 @@
 #include <algorithm>
 #include <new>
 
+#include "core/random.h"
 #include "design_units.h"
-#include "game/random.h"
 #include "game_control.h"
 #include "guess_board.h"
 #include "memory_shortage.h"

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "game_control.h"
 #include "hider_options_dialog.h"
 #include "main_window.h"

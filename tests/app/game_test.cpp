@@ -14,8 +14,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "core/random.h"
 #include "design_units.h"
-#include "game/random.h"
 #include "game_rig.h"
 
 using namespace zembra;

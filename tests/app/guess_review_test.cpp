@@ -15,11 +15,11 @@
 
 #include "board_looks.h"
 #include "design_units.h"
+#include "game/game_reviews.h"
 #include "game_rig.h"
 #include "guess_board.h"
 #include "reviews/guess_analysis.h"
 #include "reviews/guess_review_text.h"
-#include "reviews/score_review.h"
 
 using namespace zembra;
 using namespace zembra::ui;

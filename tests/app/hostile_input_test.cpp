@@ -12,8 +12,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include "core/random.h"
 #include "design_units.h"
-#include "game/random.h"
 #include "game_rig.h"
 
 using namespace zembra;

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/random.h"
 #include "correct_score_dialog.h"
-#include "game/random.h"
 #include "main_window.h"
 #include "screenshot_steps.h"
 #include "scripted_user.h"

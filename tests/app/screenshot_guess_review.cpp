@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "guess_board.h"
 #include "main_window.h"
 #include "radio_group.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "guess_board.h"
 #include "main_window.h"
 #include "screenshot_steps.h"

@@ -23,8 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/random.h"
 #include "design_units.h"
-#include "game/random.h"
 #include "hider_options_dialog.h"
 #include "main_window.h"
 #include "pattern_dialog.h"

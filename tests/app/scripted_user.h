@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 #include "message_boxes.h"
 
 namespace zembra::ui {

@@ -10,8 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "core/random.h"
 #include "design_units.h"
-#include "game/random.h"
 #include "game_rig.h"
 
 using namespace zembra;

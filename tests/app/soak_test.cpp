@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <random>
 
+#include "core/random.h"
 #include "design_units.h"
-#include "game/random.h"
 #include "game_rig.h"
 
 using namespace zembra;

@@ -12,7 +12,7 @@
 #include <span>
 #include <type_traits>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 
 namespace zembra {
 

@@ -12,12 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "game/engine_contract.h"
+#include "core/engine_contract.h"
+#include "core/pattern.h"
+#include "core/row_tally.h"
+#include "core/score_change.h"
+#include "core/table_view.h"
 #include "game/engine_host.h"
 #include "game/move_room.h"
-#include "game/pattern.h"
-#include "game/score_change.h"
-#include "game/table_view.h"
 #include "search/cpu_affinity.h"
 
 namespace zembra {
@@ -167,22 +168,8 @@ public:
     // 0 otherwise. Terms: those of CountAfterCorrection.
     std::int32_t FitsAfterCorrection(std::span<const TScoreChange> changes) const;
 
-    // What each row's guess met, by the level's rule over the rows as they
-    // stand now (scored rows 1 to ScoredRowCount(), and the latest row if it
-    // awaits its score), each row's own guess struck out after it.
-    struct TRowTally {
-        // The entries kept by the rows before this one, the guess's own
-        // among them if kept.
-        std::int32_t Among = 0;
-        // The largest group of those that any one score of the guess keeps
-        // by the exact rule.
-        std::int32_t Largest = 0;
-        // After this row's score: the entries the level's rule keeps, and
-        // those that give the guess exactly its score (the same at the exact
-        // levels); -1 while the row awaits its score.
-        std::int32_t Left = -1;
-        std::int32_t Fitting = -1;
-    };
+    // What each row's guess met (core/row_tally.h).
+    using TRowTally = zembra::TRowTally;
     // One tally a row, rows[0] for row 1. Terms: table; 0 <= GuessCount <=
     // BoardRowCount; every scored row a score.
     std::vector<TRowTally> TallyRows() const;
@@ -243,8 +230,6 @@ private:
     // SweepTable's result and effects for the latest guess by the level's
     // rule, on the vector unit.
     std::int32_t FastSweep(const TGuessRow& latest);
-    // The hint list shows at most this many eligible patterns.
-    static constexpr std::int32_t HintLineLimit = 1000;
     // The first HintLineLimit eligible entries as hint lines, in table
     // order, then the list's end. Called once every field of the step is
     // written; the engine allocates nothing here.

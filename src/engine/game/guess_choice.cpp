@@ -8,21 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/random.h"
 #include "game/entry_words.h"
 #include "game/game_engine.h"
-#include "game/random.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"
 
 namespace zembra {
-
-namespace {
-
-// At 6 digits the random rule stays in force while more than this many
-// candidates remain, which bounds the minimax to 2000 x 2000 scores.
-constexpr std::int32_t SixDigitRandomLimit = 2000;
-
-}  // namespace
 
 void TGameEngine::AddCandidate(std::int32_t c) {
     ++GuessCount;

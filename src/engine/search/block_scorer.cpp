@@ -7,7 +7,8 @@
 #include <span>
 #include <utility>
 
-#include "game/pattern_length.h"
+#include "core/guess_plan.h"
+#include "core/pattern_length.h"
 #include "simd/vector_lanes.h"
 #include "simd/wide_lanes.h"
 

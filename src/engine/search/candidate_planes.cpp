@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "game/pattern_length.h"
+#include "core/pattern_length.h"
 #include "simd/vector_lanes.h"
 
 namespace zembra {
 
 namespace {
-
-constexpr std::size_t DigitValues = 10;
 
 // The digit planes for the length, in plane order, so that every plane is
 // written in sequence: position `at` holds list entry at * inverse modulo

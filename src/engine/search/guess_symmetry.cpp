@@ -7,14 +7,13 @@
 #include <unordered_set>
 #include <utility>
 
-#include "game/pattern_length.h"
+#include "core/guess_plan.h"
+#include "core/pattern_length.h"
 #include "simd/vector_lanes.h"
 
 namespace zembra {
 
 namespace {
-
-constexpr int DigitValues = 10;
 
 // Shorter lists have no guess to leave out.
 constexpr std::size_t SmallestExaminedList = 3;

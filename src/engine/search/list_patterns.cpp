@@ -9,14 +9,12 @@
 #include <type_traits>
 #include <utility>
 
-#include "game/pattern_length.h"
+#include "core/pattern_length.h"
 #include "simd/vector_lanes.h"
 
 namespace zembra {
 
 namespace {
-
-constexpr int DigitValues = 10;
 
 // Weights of each source slot's digits in the numeric value of a map's
 // image: the image of a pattern has the value sum over the slots s of

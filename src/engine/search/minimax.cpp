@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/scoring.h"
+
 namespace zembra {
 
 namespace {

@@ -26,6 +26,9 @@ private:
     std::string term_;
 };
 
+// Whether a pattern of `length` digits can be played: 3 to 6.
+bool IsPlayableLength(std::int32_t length);
+
 // Refuses `operation` unless a pattern length of `length` digits can be
 // played: 3 to 6 (MinPatternLength to MaxPatternLength), what a pattern's
 // slots hold.

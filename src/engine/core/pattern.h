@@ -4,14 +4,9 @@
 #include <array>
 #include <cstdint>
 
-namespace zembra {
+#include "core/game_constants.h"
 
-// Longest pattern the game plays, and the number of slots of every pattern.
-inline constexpr int MaxPatternLength = 6;
-// Shortest pattern the game plays.
-inline constexpr int MinPatternLength = 3;
-// Number of rows on the guess board (rows 1 to 30).
-inline constexpr int BoardRowCount = 30;
+namespace zembra {
 
 // Six digit slots, slot 0 the leftmost digit. Only the first PatternLength
 // slots belong to the pattern; a slot holding a value above 9 comes from a
