@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/engine_contract.h"
+#include "core/guess_rule.h"
 #include "core/pattern.h"
 #include "core/row_tally.h"
 #include "core/score_change.h"
@@ -46,6 +47,10 @@ public:
     // ---- Guesses: rows 1 to 30 (index 0 unused) ----
     std::array<TGuessRow, BoardRowCount + 1> Guesses{};
     std::int32_t GuessCount = 0;
+    // The rule that chose each computer guess, row by row: written by
+    // ChooseFirstGuess, ChooseNextGuess and ChooseGuessFromRemaining as they
+    // add the row's guess, and read by the guess's reason.
+    std::array<TGuessRule, BoardRowCount + 1> GuessRules{};
 
     // ---- Game state ----
     std::int32_t IQLevel = 0;  // 0 user seeks; 1, 2, 3 computer strengths
@@ -211,9 +216,10 @@ private:
     template <typename Visit>
     std::array<std::int32_t, 2> SweepScoredRows(std::span<const TGuessRow> rows, bool fitsExactly,
                                                 Visit&& visit) const;
-    // Appends candidate c as the next guess, not yet scored (Bulls and Cows -1).
-    // ChooseNextGuess has made sure that a row is free.
-    void AddCandidate(std::int32_t c);
+    // Appends candidate c, chosen by `rule`, as the next guess, not yet
+    // scored (Bulls and Cows -1). ChooseNextGuess has made sure that a row
+    // is free.
+    void AddCandidate(std::int32_t c, TGuessRule rule);
     // The lowest eligible index; the table holds at least one eligible entry.
     std::int32_t FirstEligible() const;
     // A random entry if it is still eligible, otherwise the first eligible one.

@@ -50,18 +50,6 @@ std::int32_t LargestGroup(const TGameEngine& engine, const TPattern& guess) {
     return *std::max_element(counts.begin(), counts.end());
 }
 
-TGuessRule RuleOf(const TGameEngine& e, std::int32_t among) {
-    if (e.GuessCount <= 1) {
-        return e.IQLevel == 3 && e.OpeningCount > 0 ? TGuessRule::grOpeningList
-                                                    : TGuessRule::grRandomFirst;
-    }
-    if (e.GuessCount == 2) return TGuessRule::grRandomSecond;
-    if (e.PatternLength > 5 && among > SixDigitRandomLimit) return TGuessRule::grRandomSixDigit;
-    if (among == 1) return TGuessRule::grOnlyOne;
-    if (e.IQLevel == 3) return TGuessRule::grMinimax;
-    return e.IQLevel == 2 ? TGuessRule::grFirstFitting : TGuessRule::grFirstWeak;
-}
-
 }  // namespace
 
 TGuessReason ExplainLatestGuess(const TGameEngine& e) {
@@ -70,7 +58,7 @@ TGuessReason ExplainLatestGuess(const TGameEngine& e) {
     for (std::int32_t i = 0; i < e.TableSize; ++i) {
         reason.Among += e.Candidates[static_cast<std::size_t>(i)].Eligible != 0 ? 1 : 0;
     }
-    reason.Rule = RuleOf(e, reason.Among);
+    reason.Rule = e.GuessRules[static_cast<std::size_t>(e.GuessCount)];
     reason.WeakRule = e.IQLevel == 1;
     const TGuessRow& row = e.Guesses[static_cast<std::size_t>(e.GuessCount)];
     if (row.CandidateIndex >= 0 && row.CandidateIndex < e.TableSize) {

@@ -13,8 +13,8 @@
 namespace zembra {
 
 // The reason for the latest guess, Guesses[GuessCount], read right after
-// ChooseFirstGuess or ChooseNextGuess has added it (the Eligible flags, the
-// level and the counters as the choice left them).
+// ChooseFirstGuess or ChooseNextGuess has added it: the rule the choice
+// recorded in GuessRules, and the Eligible flags as the choice left them.
 TGuessReason ExplainLatestGuess(const TGameEngine& engine);
 
 // The patterns that the latest guess's score leaves, by the rule of the

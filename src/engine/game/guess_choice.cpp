@@ -16,8 +16,9 @@
 
 namespace zembra {
 
-void TGameEngine::AddCandidate(std::int32_t c) {
+void TGameEngine::AddCandidate(std::int32_t c, TGuessRule rule) {
     ++GuessCount;
+    GuessRules[static_cast<std::size_t>(GuessCount)] = rule;
     TGuessRow& row = Guesses[static_cast<std::size_t>(GuessCount)];
     row.CandidateIndex = c;
     row.Bulls = -1;
@@ -106,8 +107,10 @@ void TGameEngine::ChooseFirstGuess() {
     TGuessRow& row = Guesses[1];
     if (IQLevel == 3 && OpeningCount > 0) {
         row.CandidateIndex = OpeningList[static_cast<std::size_t>(Random(OpeningCount))];
+        GuessRules[1] = TGuessRule::grOpeningList;
     } else {
         row.CandidateIndex = Random(CandidateCount);
+        GuessRules[1] = TGuessRule::grRandomFirst;
     }
 }
 
@@ -189,13 +192,21 @@ void TGameEngine::ChooseAfterElimination(std::span<const std::int32_t> eligibleB
     host_.SetBusyCursor(false);
 }
 
+// Each branch records its rule with the guess; a single pattern left is
+// what any rule past the random ones chooses, and is recorded as such.
 void TGameEngine::AddChosenGuess(std::span<const std::int32_t> eligibleBefore) {
-    if (GuessCount <= 1 || (PatternLength > 5 && Remaining > SixDigitRandomLimit)) {
-        AddCandidate(RandomEligible());
+    if (GuessCount <= 1) {
+        AddCandidate(RandomEligible(), TGuessRule::grRandomSecond);
+    } else if (PatternLength > 5 && Remaining > SixDigitRandomLimit) {
+        AddCandidate(RandomEligible(), TGuessRule::grRandomSixDigit);
     } else if (IQLevel != 3) {
-        AddCandidate(FirstEligible());
+        const TGuessRule rule = Remaining == 1 ? TGuessRule::grOnlyOne
+                                : IQLevel == 2 ? TGuessRule::grFirstFitting
+                                               : TGuessRule::grFirstWeak;
+        AddCandidate(FirstEligible(), rule);
     } else {
-        AddCandidate(MinimaxEligible(eligibleBefore));
+        const TGuessRule rule = Remaining == 1 ? TGuessRule::grOnlyOne : TGuessRule::grMinimax;
+        AddCandidate(MinimaxEligible(eligibleBefore), rule);
     }
 }
 

@@ -5,21 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/guess_rule.h"
 #include "core/row_tally.h"
 
 namespace zembra {
-
-// The rule that chose a guess.
-enum class TGuessRule : std::uint8_t {
-    grOpeningList,     // the strongest level's first guess, from the opening list
-    grRandomFirst,     // the first guess, at random
-    grRandomSecond,    // the second guess, at random
-    grRandomSixDigit,  // 6 digits with more than 2000 patterns left, at random
-    grFirstFitting,    // "Pretty smart": the first pattern that fits every score
-    grFirstWeak,       // "Not real dumb": the first pattern that the weak rule keeps
-    grMinimax,         // "Smarter than you": the minimax
-    grOnlyOne,         // the only pattern left
-};
 
 struct TGuessReason {
     TGuessRule Rule = TGuessRule::grRandomFirst;
