@@ -12,11 +12,14 @@ bool IsPlayableLength(std::int32_t length) {
     return length >= MinPatternLength && length <= MaxPatternLength;
 }
 
-void RequirePlayableLength(const char* operation, std::int32_t length) {
-    if (!IsPlayableLength(length)) {
-        throw TEngineContractError(
-            operation, "PatternLength " + std::to_string(length) + " is outside 3 to 6");
-    }
+void RefuseLength(const char* operation, std::int32_t length) {
+    throw TEngineContractError(operation,
+                               "PatternLength " + std::to_string(length) + " is outside 3 to 6");
+}
+
+std::int32_t RequirePlayableLength(const char* operation, std::int32_t length) {
+    if (!IsPlayableLength(length)) RefuseLength(operation, length);
+    return length;
 }
 
 }  // namespace zembra

@@ -29,9 +29,15 @@ private:
 // Whether a pattern of `length` digits can be played: 3 to 6.
 bool IsPlayableLength(std::int32_t length);
 
+// Refuses `operation` for a pattern length of `length` digits, one that
+// cannot be played. Every entry point of the engine that is given a length,
+// or a table with its length, refuses any length outside 3 to 6 this way:
+// none clamps it, counts it as another length or answers nothing.
+[[noreturn]] void RefuseLength(const char* operation, std::int32_t length);
+
 // Refuses `operation` unless a pattern length of `length` digits can be
 // played: 3 to 6 (MinPatternLength to MaxPatternLength), what a pattern's
-// slots hold.
-void RequirePlayableLength(const char* operation, std::int32_t length);
+// slots hold. Returns `length`, for a constructor's initialiser.
+std::int32_t RequirePlayableLength(const char* operation, std::int32_t length);
 
 }  // namespace zembra

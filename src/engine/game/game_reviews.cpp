@@ -27,9 +27,6 @@ TScoreTally CountScores(const TGameEngine& engine, const TPattern& guess, std::i
 }
 
 TScoreTally CountScores(const TGameEngine& engine, const TPattern& guess, std::int32_t skip) {
-    if (engine.PatternLength < MinPatternLength || engine.PatternLength > MaxPatternLength) {
-        return {};
-    }
     return WithPatternLength(engine.PatternLength, [&](auto constant) {
         return CountScores<decltype(constant)::value>(engine, guess, skip);
     });
@@ -53,6 +50,7 @@ std::int32_t LargestGroup(const TGameEngine& engine, const TPattern& guess) {
 }  // namespace
 
 TGuessReason ExplainLatestGuess(const TGameEngine& e) {
+    RequirePlayableLength("ExplainLatestGuess", e.PatternLength);
     TGuessReason reason;
     if (e.GuessCount < 1 || e.GuessCount > BoardRowCount) return reason;
     for (std::int32_t i = 0; i < e.TableSize; ++i) {
@@ -69,6 +67,7 @@ TGuessReason ExplainLatestGuess(const TGameEngine& e) {
 }
 
 std::int32_t PatternsLeftByLatestScore(const TGameEngine& e) {
+    RequirePlayableLength("PatternsLeftByLatestScore", e.PatternLength);
     if (e.GuessCount < 1 || e.GuessCount > BoardRowCount) return 0;
     const TGuessRow& row = e.Guesses[static_cast<std::size_t>(e.GuessCount)];
     if (row.Bulls < 0 || row.Cows < 0 || row.CandidateIndex < 0 ||
@@ -86,6 +85,7 @@ std::int32_t PatternsLeftByLatestScore(const TGameEngine& e) {
 }
 
 TScoreLeft LatestScoreLeft(const TGameEngine& e) {
+    RequirePlayableLength("LatestScoreLeft", e.PatternLength);
     TScoreLeft left;
     left.Left = PatternsLeftByLatestScore(e);
     left.WeakRule = e.IQLevel == 1;
@@ -116,11 +116,13 @@ std::vector<TReviewRow> ScoredGameRows(const TGameEngine& engine) {
 }
 
 TScoreReview ReviewGameScores(const TGameEngine& engine) {
+    RequirePlayableLength("ReviewGameScores", engine.PatternLength);
     const std::vector<TReviewRow> rows = ScoredGameRows(engine);
     return ReviewScores(engine.Table().Entries, engine.PatternLength, rows);
 }
 
 std::vector<TScoreCorrection> ListGameCorrections(const TGameEngine& engine) {
+    RequirePlayableLength("ListGameCorrections", engine.PatternLength);
     const TTableView table = engine.Table();
     return ListScoreCorrections(table.Entries, table.Length, ScoredGameRows(engine));
 }

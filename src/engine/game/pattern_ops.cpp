@@ -79,9 +79,7 @@ void TGameEngine::RequireLatestGuess(const char* operation, std::int32_t lastCou
 TGameEngine::TGameEngine(TEngineHost& host) : host_(host) { ApplyPatternLength(PatternLength); }
 
 void TGameEngine::ApplyPatternLength(std::int32_t n) {
-    if (!IsPlayableLength(n)) {
-        Refuse("ApplyPatternLength", "length " + std::to_string(n) + " is outside 3 to 6");
-    }
+    RequirePlayableLength("ApplyPatternLength", n);
     std::int32_t count = 1;
     for (std::int32_t i = 0; i < n; ++i) count *= 10;
     // The content is rebuilt at the next Start; until then it is not read.

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "core/pattern_length.h"
 #include "core/scoring.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"
@@ -149,18 +150,10 @@ private:
 
 std::vector<TGuessAnalysis> AnalyseGuesses(TTableView table, std::span<const TReviewRow> rows,
                                            const TAnalysisOptions& options) {
-    switch (table.Length) {
-        case 3:
-            return TAnalyser<3>(table.Entries, options).Run(rows);
-        case 4:
-            return TAnalyser<4>(table.Entries, options).Run(rows);
-        case 5:
-            return TAnalyser<5>(table.Entries, options).Run(rows);
-        case 6:
-            return TAnalyser<6>(table.Entries, options).Run(rows);
-        default:
-            return {};
-    }
+    RequirePlayableLength("AnalyseGuesses", table.Length);
+    return WithPatternLength(table.Length, [&](auto length) {
+        return TAnalyser<decltype(length)::value>(table.Entries, options).Run(rows);
+    });
 }
 
 }  // namespace zembra

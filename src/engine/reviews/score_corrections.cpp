@@ -136,7 +136,7 @@ bool LikelierCorrection(const TScoreCorrection& a, const TScoreCorrection& b) {
 std::vector<TScoreCorrection> ListScoreCorrections(std::span<const TCandidate> table,
                                                    std::int32_t length,
                                                    std::span<const TReviewRow> rows) {
-    length = std::clamp(length, MinPatternLength, MaxPatternLength);
+    RequirePlayableLength("ListScoreCorrections", length);
     const TScoreReview review = ReviewScores(table, length, rows);
     std::vector<TScoreCorrection> corrections;
     if (review.FitAll != 0 || review.ThreeOrMoreWrong) return corrections;

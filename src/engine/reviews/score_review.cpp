@@ -191,7 +191,7 @@ void ReviewRowPairs(const TRowMarks& marks, TScoreReview& review) {
 
 TScoreReview ReviewScores(std::span<const TCandidate> table, std::int32_t length,
                           std::span<const TReviewRow> rows) {
-    length = std::clamp(length, MinPatternLength, MaxPatternLength);
+    RequirePlayableLength("ReviewScores", length);
     const TRowMarks marks = MarkRows(table, length, rows);
     TScoreReview review;
     review.FitAll = ZEMBRA_VECTOR_CALL(CountBoth, marks.From(0), marks.From(0), marks.Words);

@@ -42,7 +42,7 @@ TCandidatePlanes::TCandidatePlanes(std::int32_t length, std::size_t count)
 }
 
 TCandidatePlanes::TCandidatePlanes(TTableView table, std::span<const std::int32_t> list)
-    : TCandidatePlanes(table.Length, list.size()) {
+    : TCandidatePlanes(RequirePlayableLength("TCandidatePlanes", table.Length), list.size()) {
     WithPatternLength(length_, [&](auto length) {
         LayOutDigits<decltype(length)::value>(
             count_, SpreadOrderOf(count_).Inverse, padded_, planes_.data(),

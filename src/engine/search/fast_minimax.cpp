@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/engine_contract.h"
 #include "search/block_scorer.h"
 #include "search/candidate_planes.h"
 #include "search/guess_shares.h"
@@ -171,6 +172,8 @@ private:
 std::int32_t ScanChoice(TWorkerPool& pool, TTableView table, std::span<const std::int32_t> eligible,
                         std::int32_t threads, bool bySymmetry,
                         const std::vector<TFittedGuess>* fitted = nullptr) {
+    RequirePlayableLength(bySymmetry ? "FastMinimaxChoice" : "UnreducedMinimaxChoice",
+                          table.Length);
     if (eligible.empty()) return -1;
     threads = std::clamp<std::int32_t>(threads, 1, 1024);
     // On the heap, where its cache-line alignment holds (a stack frame that a

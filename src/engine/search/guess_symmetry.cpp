@@ -413,8 +413,6 @@ std::optional<TListSymmetry> FindSymmetryBy(const TListPatterns& set,
                                             const MapTest& mapsOntoItself) {
     if (set.Size() < SmallestExaminedList || !set.InTableOrder()) return std::nullopt;
     const int length = set.Length();
-    // The slot tables below hold MaxPatternLength slots.
-    if (length < MinPatternLength || length > MaxPatternLength) return std::nullopt;
 
     TListSymmetry symmetry;
     const bool digitClasses = SortDigitClasses(set, symmetry, mapsOntoItself);
@@ -492,6 +490,7 @@ std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set,
 
 std::optional<TListSymmetry> FindListSymmetry(TTableView table,
                                               std::span<const std::int32_t> eligible) {
+    RequirePlayableLength("FindListSymmetry", table.Length);
     if (eligible.size() < SmallestExaminedList) return std::nullopt;
     return FindListSymmetry(TListPatterns(table, eligible));
 }
@@ -540,11 +539,13 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& set, const TListSym
 
 std::vector<std::uint32_t> ClassLeaders(TTableView table, std::span<const std::int32_t> eligible,
                                         const TListSymmetry& symmetry) {
+    RequirePlayableLength("ClassLeaders", table.Length);
     return ClassLeaders(TListPatterns(table, eligible), symmetry);
 }
 
 std::vector<std::uint32_t> SymmetryLeaders(TTableView table,
                                            std::span<const std::int32_t> eligible) {
+    RequirePlayableLength("SymmetryLeaders", table.Length);
     if (eligible.size() < SmallestExaminedList) return {};
     return SymmetryLeaders(TListPatterns(table, eligible));
 }

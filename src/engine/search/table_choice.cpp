@@ -195,7 +195,7 @@ private:
 
 TTableGuesses::TTableGuesses(TTableView table) : table_(table) {
     const std::int32_t length = table.Length;
-    if (length < MinPatternLength || length > MaxPatternLength) return;
+    RequirePlayableLength("TTableGuesses", length);
     const std::size_t size = table.Entries.size();
     const bool every = size == PatternsOfLength(length, false);
     if (!every && size != PatternsOfLength(length, true)) return;
