@@ -1,28 +1,29 @@
 #include "core/random.h"
 
 #include <chrono>
-#include <random>
 
 namespace zembra {
 
-namespace {
-std::mt19937_64& Generator() {
-    static std::mt19937_64 generator{0};
-    return generator;
-}
-}  // namespace
-
-std::int32_t Random(std::int32_t n) {
+std::int32_t TRandom::Next(std::int32_t n) {
     if (n <= 1) return 0;
     std::uniform_int_distribution<std::int32_t> pick(0, n - 1);
-    return pick(Generator());
+    return pick(generator_);
 }
 
-void Randomize() {
+void TRandom::SeedFromClock() {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    Generator().seed(static_cast<std::uint64_t>(now));
+    generator_.seed(static_cast<std::uint64_t>(now));
 }
 
-void RandSeed(std::uint64_t seed) { Generator().seed(seed); }
+TRandom& ProgramRandom() {
+    static TRandom generator{0};
+    return generator;
+}
+
+std::int32_t Random(std::int32_t n) { return ProgramRandom().Next(n); }
+
+void Randomize() { ProgramRandom().SeedFromClock(); }
+
+void RandSeed(std::uint64_t seed) { ProgramRandom().Seed(seed); }
 
 }  // namespace zembra

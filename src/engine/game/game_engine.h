@@ -18,6 +18,7 @@
 #include "core/row_tally.h"
 #include "core/score_change.h"
 #include "core/table_view.h"
+#include "game/engine_context.h"
 #include "game/engine_host.h"
 #include "game/move_room.h"
 #include "search/cpu_affinity.h"
@@ -29,7 +30,9 @@ inline constexpr std::string_view FeedbackEmail = "feedback@zembra.example";
 
 class TGameEngine {
 public:
-    explicit TGameEngine(TEngineHost& host);
+    // An engine on the program's generator, enumerator and helper threads,
+    // or on those of `context`, which outlive it.
+    explicit TGameEngine(TEngineHost& host, TEngineContext context = {});
 
     // ---- Settings (follow the pattern length) ----
     std::int32_t PatternLength = 4;
@@ -188,6 +191,7 @@ public:
     // the hint lines of CorrectScores as those of an elimination.
 
     TEngineHost& Host() const { return host_; }
+    const TEngineContext& Context() const { return context_; }
 
     // ---- What the eligible entries are known to be ----
     // The scored rows whose exact rule alone has left the eligible entries
@@ -270,6 +274,7 @@ private:
     TMoveRoom moveRoom_;
 
     TEngineHost& host_;
+    TEngineContext context_;
 };
 
 }  // namespace zembra

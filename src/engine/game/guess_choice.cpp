@@ -35,7 +35,7 @@ std::int32_t TGameEngine::FirstEligible() const {
 }
 
 std::int32_t TGameEngine::RandomEligible() const {
-    const std::int32_t c = Random(TableSize);
+    const std::int32_t c = context_.Random->Next(TableSize);
     return Candidates[static_cast<std::size_t>(c)].Eligible != 0 ? c : FirstEligible();
 }
 
@@ -60,9 +60,9 @@ std::int32_t TGameEngine::MinimaxEligible(std::span<const std::int32_t> eligible
     // The rows that left the list give its symmetry without a pass over it.
     const auto rows = ExactRows();
     if (rows && n == static_cast<std::size_t>(Remaining)) {
-        return FastMinimaxChoice(Table(), eligible, *rows, threads);
+        return FastMinimaxChoice(*context_.Pool, Table(), eligible, *rows, threads);
     }
-    return FastMinimaxChoice(Table(), eligible, threads);
+    return FastMinimaxChoice(*context_.Pool, Table(), eligible, threads);
 }
 
 std::optional<std::span<const TGuessRow>> TGameEngine::ExactRows() const {
@@ -106,10 +106,11 @@ void TGameEngine::ChooseFirstGuess() {
     GuessCount = 1;
     TGuessRow& row = Guesses[1];
     if (IQLevel == 3 && OpeningCount > 0) {
-        row.CandidateIndex = OpeningList[static_cast<std::size_t>(Random(OpeningCount))];
+        row.CandidateIndex =
+            OpeningList[static_cast<std::size_t>(context_.Random->Next(OpeningCount))];
         GuessRules[1] = TGuessRule::grOpeningList;
     } else {
-        row.CandidateIndex = Random(CandidateCount);
+        row.CandidateIndex = context_.Random->Next(CandidateCount);
         GuessRules[1] = TGuessRule::grRandomFirst;
     }
 }

@@ -76,7 +76,10 @@ void TGameEngine::RequireLatestGuess(const char* operation, std::int32_t lastCou
     if (GuessCount >= 1) RequireScore(operation, Guesses[static_cast<std::size_t>(GuessCount)]);
 }
 
-TGameEngine::TGameEngine(TEngineHost& host) : host_(host) { ApplyPatternLength(PatternLength); }
+TGameEngine::TGameEngine(TEngineHost& host, TEngineContext context)
+    : host_(host), context_(context) {
+    ApplyPatternLength(PatternLength);
+}
 
 void TGameEngine::ApplyPatternLength(std::int32_t n) {
     RequirePlayableLength("ApplyPatternLength", n);
@@ -152,7 +155,7 @@ void TGameEngine::MakeRandomPattern(TPattern& pattern) const {
     std::fill(pattern.begin() + PatternLength, pattern.end(), std::uint8_t{0});
     do {
         for (std::int32_t i = 0; i < PatternLength; ++i)
-            pattern[i] = static_cast<std::uint8_t>(Random(10));
+            pattern[i] = static_cast<std::uint8_t>(context_.Random->Next(10));
     } while (!IsValidPattern(pattern));
 }
 

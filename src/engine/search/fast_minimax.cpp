@@ -221,16 +221,22 @@ std::int32_t FastMinimaxChoice(TWorkerPool& pool, TTableView table,
 
 std::int32_t FastMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
                                std::span<const TGuessRow> fitted, std::int32_t threads) {
+    return FastMinimaxChoice(TWorkerPool::Shared(), table, eligible, fitted, threads);
+}
+
+std::int32_t FastMinimaxChoice(TWorkerPool& pool, TTableView table,
+                               std::span<const std::int32_t> eligible,
+                               std::span<const TGuessRow> fitted, std::int32_t threads) {
     std::vector<TFittedGuess> guesses;
     guesses.reserve(fitted.size());
     for (const TGuessRow& row : fitted) {
         // A row outside the table says nothing of the list's symmetry.
         if (row.CandidateIndex < 0 ||
             static_cast<std::size_t>(row.CandidateIndex) >= table.Entries.size())
-            return ScanChoice(TWorkerPool::Shared(), table, eligible, threads, true);
+            return ScanChoice(pool, table, eligible, threads, true);
         guesses.push_back({table.Digits(row.CandidateIndex), row.Bulls, row.Cows});
     }
-    return ScanChoice(TWorkerPool::Shared(), table, eligible, threads, true, &guesses);
+    return ScanChoice(pool, table, eligible, threads, true, &guesses);
 }
 
 std::int32_t UnreducedMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
