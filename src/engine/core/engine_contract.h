@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/game_constants.h"
+
 namespace zembra {
 
 class TEngineContractError : public std::invalid_argument {
@@ -27,7 +29,9 @@ private:
 };
 
 // Whether a pattern of `length` digits can be played: 3 to 6.
-bool IsPlayableLength(std::int32_t length);
+constexpr bool IsPlayableLength(std::int32_t length) {
+    return length >= MinPatternLength && length <= MaxPatternLength;
+}
 
 // Refuses `operation` for a pattern length of `length` digits, one that
 // cannot be played. Every entry point of the engine that is given a length,
@@ -38,6 +42,10 @@ bool IsPlayableLength(std::int32_t length);
 // Refuses `operation` unless a pattern length of `length` digits can be
 // played: 3 to 6 (MinPatternLength to MaxPatternLength), what a pattern's
 // slots hold. Returns `length`, for a constructor's initialiser.
-std::int32_t RequirePlayableLength(const char* operation, std::int32_t length);
+// Inline, so that the compiler knows the length's range after the check.
+inline std::int32_t RequirePlayableLength(const char* operation, std::int32_t length) {
+    if (!IsPlayableLength(length)) RefuseLength(operation, length);
+    return length;
+}
 
 }  // namespace zembra

@@ -412,7 +412,9 @@ template <bool CheapTest, typename MapTest>
 std::optional<TListSymmetry> FindSymmetryBy(const TListPatterns& set,
                                             const MapTest& mapsOntoItself) {
     if (set.Size() < SmallestExaminedList || !set.InTableOrder()) return std::nullopt;
-    const int length = set.Length();
+    // The slot tables below hold MaxPatternLength slots; TListPatterns has
+    // refused any other length, and this says so to the compiler too.
+    const int length = RequirePlayableLength("FindListSymmetry", set.Length());
 
     TListSymmetry symmetry;
     const bool digitClasses = SortDigitClasses(set, symmetry, mapsOntoItself);
