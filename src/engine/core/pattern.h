@@ -2,6 +2,7 @@
 // Patterns, candidate-table entries and the engine's half of a guess row.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/game_constants.h"
@@ -18,6 +19,10 @@ struct TCandidate {
     TPattern Digits{};
     std::uint8_t Eligible = 0;  // 1 while the entry may still be the secret
 };
+
+// The bytes of one table entry, as the passes that read the table in place
+// step through it.
+inline constexpr std::size_t EntryBytes = sizeof(TCandidate);
 
 // The data of one guess: an index into the candidate table and its score.
 // Bulls and Cows are -1 for a computer guess that is not scored yet.

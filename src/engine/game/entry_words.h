@@ -21,8 +21,6 @@ static_assert(std::is_trivially_copyable_v<TCandidate>);
 static_assert(std::endian::native == std::endian::little ||
               std::endian::native == std::endian::big);
 
-inline constexpr std::size_t EntryBytes = sizeof(TCandidate);
-
 // The shift that puts a value into byte `at` of a word's memory image.
 constexpr unsigned ByteShift(std::size_t at) {
     return std::endian::native == std::endian::little ? 8u * static_cast<unsigned>(at)
