@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/pattern_length.h"
+#include "simd/list_lanes.h"
 #include "simd/vector_lanes.h"
 
 namespace zembra {
