@@ -72,13 +72,14 @@ public:
           leastCommon_(std::int64_t{bulls} + cows),
           mostCommon_(weak ? WeakMostCommon(guess, Length, leastCommon_) : leastCommon_) {}
 
+    // The common digits are only counted for an entry whose mismatches
+    // pass: most entries fail there, and a pass over the table is the
+    // cheaper for it.
     bool Keeps(const TScoreCode& code) const {
         const std::int64_t mismatches = Mismatches(code.Digits, guess_.Digits);
+        if (mismatches < leastMismatches_ || mismatches > mostMismatches_) return false;
         const std::int64_t common = CommonDigits(code.Counts, guess_.Counts);
-        // Every bound is always tested: no branch on any of them.
-        const unsigned placed = (mismatches >= leastMismatches_) & (mismatches <= mostMismatches_);
-        const unsigned shared = (common >= leastCommon_) & (common <= mostCommon_);
-        return (placed & shared) != 0;
+        return common >= leastCommon_ && common <= mostCommon_;
     }
     bool Keeps(const TPattern& entry) const { return Keeps(EncodeScore<Length>(entry)); }
 
