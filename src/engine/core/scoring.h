@@ -68,18 +68,23 @@ public:
     TRowRule(const TPattern& guess, std::int32_t bulls, std::int32_t cows, bool weak)
         : guess_(EncodeScore<Length>(guess)),
           leastMismatches_(std::int64_t{Length} - bulls),
-          mostMismatches_(weak ? std::int64_t{Length} : leastMismatches_),
+          mismatchesSpan_(weak && bulls > 0 ? static_cast<std::uint64_t>(bulls) : 0),
           leastCommon_(std::int64_t{bulls} + cows),
-          mostCommon_(weak ? WeakMostCommon(guess, Length, leastCommon_) : leastCommon_) {}
+          commonSpan_(static_cast<std::uint64_t>(std::max<std::int64_t>(
+              (weak ? WeakMostCommon(guess, Length, leastCommon_) : leastCommon_) - leastCommon_,
+              0))) {}
 
-    // The common digits are only counted for an entry whose mismatches
-    // pass: most entries fail there, and a pass over the table is the
-    // cheaper for it.
+    // Each bound is one unsigned compare: a value below its range wraps
+    // round to above it. The common digits are only counted for an entry
+    // whose mismatches pass: most entries fail there, and a pass over the
+    // table is the cheaper for it.
     bool Keeps(const TScoreCode& code) const {
         const std::int64_t mismatches = Mismatches(code.Digits, guess_.Digits);
-        if (mismatches < leastMismatches_ || mismatches > mostMismatches_) return false;
+        if (static_cast<std::uint64_t>(mismatches - leastMismatches_) > mismatchesSpan_) {
+            return false;
+        }
         const std::int64_t common = CommonDigits(code.Counts, guess_.Counts);
-        return common >= leastCommon_ && common <= mostCommon_;
+        return static_cast<std::uint64_t>(common - leastCommon_) <= commonSpan_;
     }
     bool Keeps(const TPattern& entry) const { return Keeps(EncodeScore<Length>(entry)); }
 
@@ -92,10 +97,11 @@ public:
 
 private:
     TScoreCode guess_;
+    // The kept ranges: least to least + span.
     std::int64_t leastMismatches_;
-    std::int64_t mostMismatches_;
+    std::uint64_t mismatchesSpan_;
     std::int64_t leastCommon_;
-    std::int64_t mostCommon_;
+    std::uint64_t commonSpan_;
 };
 
 // The plain scoring rule: the bulls and cows of `pattern` against
