@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "game/random.h"
-#include "reviews/score_corrections.h"
+#include "core/random.h"
+#include "game/game_reviews.h"
 
 namespace zembra::bench {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "self_play.h"
 
 namespace zembra::bench {

@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "game/random.h"
+#include "core/random.h"
+#include "game/game_reviews.h"
 #include "reviews/guess_analysis.h"
-#include "reviews/guess_reason.h"
 #include "reviews/score_review.h"
 #include "self_play.h"
 

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "bench_support.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "self_play.h"
 
 namespace zembra::bench {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "core/guess_plan.h"
 #include "previous_fast_minimax.h"
 #include "simd/vector_lanes.h"
 

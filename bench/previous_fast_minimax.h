@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/pattern.h"
 #include "game/game_engine.h"
-#include "game/pattern.h"
 #include "search/candidate_planes.h"
 #include "search/shared_best.h"
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "game/random.h"
+#include "core/random.h"
 #include "reviews/score_review.h"
 
 namespace zembra::bench {

@@ -26,10 +26,10 @@
 #include <span>
 #include <vector>
 
+#include "core/engine_contract.h"
+#include "core/random.h"
 #include "fake_host.h"
 #include "fuzz_check.h"
-#include "game/engine_contract.h"
-#include "game/random.h"
 #include "reference_score.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"

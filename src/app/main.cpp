@@ -10,9 +10,9 @@
 #include <QIcon>
 #include <QSize>
 
+#include "core/random.h"
 #include "dialogs/hider_options_dialog.h"
 #include "dialogs/pattern_dialog.h"
-#include "game/random.h"
 #include "widgets/design_units.h"
 #include "window/main_window.h"
 

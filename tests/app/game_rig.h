@@ -11,9 +11,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/random.h"
 #include "dialogs/hider_options_dialog.h"
 #include "dialogs/pattern_dialog.h"
-#include "game/random.h"
 #include "play/game_session.h"
 #include "scripted_user.h"
 #include "widgets/message_boxes.h"

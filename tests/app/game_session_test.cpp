@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/random.h"
 #include "fake_game_view.h"
-#include "game/random.h"
 #include "play/thinking_clock.h"
 #include "silent_host.h"
 #include "widgets/message_boxes.h"

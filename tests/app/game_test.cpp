@@ -14,7 +14,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "game_rig.h"
 #include "widgets/design_units.h"
 

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "board_looks.h"
+#include "game/game_reviews.h"
 #include "game_rig.h"
 #include "reviews/guess_analysis.h"
 #include "reviews/guess_review_text.h"

@@ -12,7 +12,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "game_rig.h"
 #include "widgets/design_units.h"
 

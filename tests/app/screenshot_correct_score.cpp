@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/random.h"
 #include "dialogs/correct_score_dialog.h"
-#include "game/random.h"
 #include "screenshot_steps.h"
 #include "scripted_user.h"
 #include "window/main_window.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "screenshot_steps.h"
 #include "scripted_user.h"
 #include "widgets/radio_group.h"

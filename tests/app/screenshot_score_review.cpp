@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "screenshot_steps.h"
 #include "scripted_user.h"
 #include "window/guess_board.h"

@@ -23,9 +23,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/random.h"
 #include "dialogs/hider_options_dialog.h"
 #include "dialogs/pattern_dialog.h"
-#include "game/random.h"
 #include "screenshot_correct_score.h"
 #include "screenshot_guess_review.h"
 #include "screenshot_score_review.h"

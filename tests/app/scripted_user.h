@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 #include "widgets/message_boxes.h"
 
 namespace zembra::ui {

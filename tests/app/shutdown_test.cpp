@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "game_rig.h"
 #include "widgets/design_units.h"
 

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <random>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "game_rig.h"
 #include "widgets/design_units.h"
 

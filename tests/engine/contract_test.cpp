@@ -12,8 +12,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/engine_contract.h"
 #include "fake_host.h"
-#include "game/engine_contract.h"
 #include "game/typed_input.h"
 
 namespace zembra::test {

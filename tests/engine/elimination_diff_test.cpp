@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/score_code.h"
 #include "fake_host.h"
-#include "game/score_code.h"
 #include "vector_unit_limit.h"
 
 namespace zembra::test {

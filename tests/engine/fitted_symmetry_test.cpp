@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/score_change.h"
 #include "fake_host.h"
-#include "game/score_change.h"
 #include "reference_score.h"
 #include "search/fast_minimax.h"
 #include "search/guess_symmetry.h"

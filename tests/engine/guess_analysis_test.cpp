@@ -15,9 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/random.h"
 #include "every_pattern_choice.h"
 #include "fake_host.h"
-#include "game/random.h"
+#include "game/game_reviews.h"
 #include "reviews/guess_review_text.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/random.h"
 #include "fake_host.h"
-#include "game/random.h"
 #include "search/minimax.h"
 
 namespace zembra::test {

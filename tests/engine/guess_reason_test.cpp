@@ -3,15 +3,14 @@
 // score leaves (counted by ScorePattern over the eligible entries), and the
 // patterns its score left (as the next elimination counts them).
 
-#include "reviews/guess_reason.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <utility>
 
+#include "core/random.h"
 #include "fake_host.h"
-#include "game/random.h"
+#include "game/game_reviews.h"
 #include "self_play.h"
 
 namespace zembra::test {

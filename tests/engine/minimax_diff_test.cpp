@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/random.h"
 #include "fake_host.h"
-#include "game/random.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"
 #include "self_play.h"

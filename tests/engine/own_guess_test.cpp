@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine_contract.h"
+#include "core/random.h"
 #include "fake_host.h"
-#include "game/engine_contract.h"
-#include "game/random.h"
 #include "reference_score.h"
 #include "search/minimax.h"
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
+#include "core/random.h"
 #include "fake_host.h"
-#include "game/random.h"
 #include "reference_score.h"
 
 namespace zembra::test {

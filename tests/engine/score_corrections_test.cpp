@@ -5,8 +5,6 @@
 // list against a literal replay of the elimination over the corrected rows,
 // and the next guess against the level's own choice on that replay.
 
-#include "reviews/score_corrections.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +14,9 @@
 #include <tuple>
 #include <vector>
 
+#include "core/random.h"
 #include "fake_host.h"
-#include "game/random.h"
+#include "game/game_reviews.h"
 
 namespace zembra::test {
 namespace {

@@ -3,8 +3,6 @@
 // wrong score, on constructed cases of two and of three or more wrong
 // scores, and on random rows at every length.
 
-#include "reviews/score_review.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,8 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/random.h"
 #include "fake_host.h"
-#include "game/random.h"
+#include "game/game_reviews.h"
 #include "reviews/review_words.h"
 
 namespace zembra::test {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "checked_game.h"
+#include "core/random.h"
 #include "fake_host.h"
-#include "game/random.h"
 
 namespace zembra::test {
 namespace {

@@ -14,8 +14,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/random.h"
 #include "fake_host.h"
-#include "game/random.h"
 #include "search/fast_minimax.h"
 #include "search/guess_symmetry.h"
 #include "search/minimax.h"

@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
-#include "game/pattern_length.h"
-#include "game/score_code.h"
-#include "game/table_view.h"
+#include "core/pattern_length.h"
+#include "core/scoring.h"
+#include "core/table_view.h"
 #include "reference_score.h"
 #include "search/table_choice.h"
 
@@ -30,7 +30,7 @@ inline TTableChoice BestOfEveryPattern(TTableView table, std::span<const std::in
         TTableChoice best{-1, static_cast<std::int32_t>(candidates.size()) + 1};
         for (std::size_t g = 0; g < table.Entries.size(); ++g) {
             const TScoreCode guess = EncodeScore<Length>(table.Entries[g].Digits);
-            std::array<std::int32_t, ScoreKeyCount> counts{};
+            TScoreTally counts{};
             for (const TScoreCode& code : codes) ++counts[ScoreKeyOf<Length>(guess, code)];
             const std::int32_t largest = *std::max_element(counts.begin(), counts.end());
             if (largest < best.Largest) best = {static_cast<std::int32_t>(g), largest};
@@ -43,11 +43,10 @@ inline TTableChoice BestOfEveryPattern(TTableView table, std::span<const std::in
 // `guess`, by the score's definition.
 inline std::int32_t LargestGroupOf(TTableView table, std::span<const std::int32_t> candidates,
                                    std::int32_t guess) {
-    std::array<std::int32_t, ScoreKeyCount> counts{};
+    TScoreTally counts{};
     for (const std::int32_t i : candidates) {
         const TScore score = ReferenceScore(table.Digits(guess), table.Digits(i), table.Length);
-        ++counts[static_cast<std::size_t>(score.Bulls) * ScoreKeyStride +
-                 static_cast<std::size_t>(score.Cows)];
+        ++counts[ScoreKey(score.Bulls, score.Cows)];
     }
     return *std::max_element(counts.begin(), counts.end());
 }

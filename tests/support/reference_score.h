@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 
 namespace zembra::test {
 

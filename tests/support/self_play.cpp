@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "game/random.h"
+#include "core/random.h"
 
 namespace zembra {
 

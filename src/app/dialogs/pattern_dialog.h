@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
+#include "core/pattern.h"
 #include "game/game_engine.h"
-#include "game/pattern.h"
 
 class QFrame;
 class QLabel;

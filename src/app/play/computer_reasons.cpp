@@ -4,6 +4,7 @@
 #include <new>
 
 #include "game/game_engine.h"
+#include "game/game_reviews.h"
 #include "play/game_view.h"
 
 namespace zembra::ui {

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 #include "reviews/guess_reason.h"
 
 namespace zembra {

@@ -11,8 +11,8 @@
 #include <optional>
 #include <span>
 
+#include "core/pattern.h"
 #include "dialogs/dialog_layout.h"
-#include "game/pattern.h"
 
 class QObject;
 class QWidget;

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "game/game_engine.h"
+#include "game/game_reviews.h"
 #include "play/game_view.h"
 #include "reviews/guess_review_text.h"
 #include "reviews/score_review.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 #include "reviews/guess_analysis.h"
 
 template <typename T>

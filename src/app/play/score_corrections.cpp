@@ -9,10 +9,11 @@
 #include <new>
 #include <optional>
 
+#include "core/engine_contract.h"
 #include "dialogs/correct_row_dialog.h"
 #include "dialogs/correct_score_dialog.h"
-#include "game/engine_contract.h"
 #include "game/game_engine.h"
+#include "game/game_reviews.h"
 #include "play/computer_reasons.h"
 #include "play/game_session.h"
 #include "play/game_view.h"

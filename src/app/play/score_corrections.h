@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "game/score_change.h"
+#include "core/score_change.h"
 
 class QDialog;
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game/game_engine.h"
+#include "game/game_reviews.h"
 #include "play/game_view.h"
 #include "reviews/review_words.h"
 #include "reviews/score_corrections.h"

@@ -1,7 +1,7 @@
 #include "play/user_seeks.h"
 
+#include "core/random.h"
 #include "game/game_engine.h"
-#include "game/random.h"
 #include "play/game_session.h"
 #include "play/game_view.h"
 #include "play/guess_review.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 
 namespace zembra::ui {
 

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <new>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "play/game_session.h"
 #include "widgets/design_units.h"
 #include "widgets/memory_shortage.h"

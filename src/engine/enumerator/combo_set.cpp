@@ -157,7 +157,7 @@ void TComboSet::Prepare(std::uint16_t R, std::uint16_t N, std::uint8_t kind) {
     Ended = false;
     if (PickCount >= 1 && PickCount <= MaxPickCount) SetPreFirst();
     TotalCount = ItemCount == 0 ? 0 : CountArrangements(PickCount, ItemCount, Kind);
-    RankCounter = IsDescendingKind(Kind) ? WrappingAdd(TotalCount, 1) : 0;
+    *Rank = IsDescendingKind(Kind) ? WrappingAdd(TotalCount, 1) : 0;
 }
 
 // The state just before the first arrangement, such that the kind's own
@@ -210,13 +210,13 @@ void TComboSet::SetPreFirst() {
     }
 }
 
-// Kinds 0 to 11 move RankCounter on every call, the ending ones included;
+// Kinds 0 to 11 move the rank counter on every call, the ending ones included;
 // codes 12 to 255 leave it alone.
 bool TComboSet::Advance() {
     if (Kind > akMultisetsDescending) return false;
     const bool found = !Ended && NextArrangement();
     Ended = !found || PickCount == 0;
-    RankCounter = WrappingAdd(RankCounter, IsDescendingKind(Kind) ? -1 : 1);
+    *Rank = WrappingAdd(*Rank, IsDescendingKind(Kind) ? -1 : 1);
     return found;
 }
 

@@ -23,6 +23,10 @@ enum TArrangementKind : std::uint8_t {
     // Codes 12 to 255 are accepted and give an empty enumeration.
 };
 
+// Rank of the current arrangement in the ascending order of its family,
+// shared by every instance.
+extern std::int64_t RankCounter;
+
 class TComboSet {
 public:
     // Room of Used and Chosen: positions 1 to 100 plus the two sentinels.
@@ -34,6 +38,10 @@ public:
     std::uint8_t Kind = 0;        // as given to Prepare, also above 11
     std::array<std::int32_t, SlotCount> Used{};
     std::array<std::int32_t, SlotCount> Chosen{};  // Chosen[1..R]: the arrangement
+    // The rank counter that Prepare and Advance move: the unit's
+    // RankCounter, shared by every instance, unless the set is given one of
+    // its own (an engine's enumerator, apart from the program's).
+    std::int64_t* Rank = &RankCounter;
 
     // Starts a new enumeration of R positions from N items.
     void Prepare(std::uint16_t R, std::uint16_t N, std::uint8_t kind);
@@ -69,10 +77,6 @@ private:
     bool NextMultisetAscending();
     bool NextMultisetDescending();
 };
-
-// Rank of the current arrangement in the ascending order of its family,
-// shared by every instance.
-extern std::int64_t RankCounter;
 
 // The program's one enumerator.
 extern TComboSet Combos;

@@ -15,21 +15,21 @@ namespace {
 // The opening list grows in steps of this many entries.
 constexpr std::size_t OpeningListStep = 10000;
 
-// Leaves the program's enumerator as a listing of every arrangement of
+// Leaves `combos` as a listing of every arrangement of
 // `length` of the ten digits leaves it once Advance has reported the end:
 // the last arrangement (the largest digits, falling) in Chosen, only its
-// first item still marked used, the end reported, and RankCounter moved on
-// by one for each arrangement and once for the end.
-void LeaveEnumeratorAtEnd(std::int32_t length) {
-    Combos.Prepare(static_cast<std::uint16_t>(length), 10, akArrangementsAscending);
-    Combos.Used.fill(0);
+// first item still marked used, the end reported, and its rank counter
+// moved on by one for each arrangement and once for the end.
+void LeaveEnumeratorAtEnd(TComboSet& combos, std::int32_t length) {
+    combos.Prepare(static_cast<std::uint16_t>(length), 10, akArrangementsAscending);
+    combos.Used.fill(0);
     for (std::int32_t p = 1; p <= length; ++p) {
-        Combos.Chosen[static_cast<std::size_t>(p)] = 11 - p;
-        Combos.Used[static_cast<std::size_t>(11 - p)] = 1;
+        combos.Chosen[static_cast<std::size_t>(p)] = 11 - p;
+        combos.Used[static_cast<std::size_t>(11 - p)] = 1;
     }
     // From the last arrangement, the one step that finds no successor.
-    Combos.Advance();
-    RankCounter = Combos.TotalCount + 1;
+    combos.Advance();
+    *combos.Rank = combos.TotalCount + 1;
 }
 
 // 10^length, and the patterns of `length` distinct digits: 10 x 9 x ...
@@ -87,7 +87,7 @@ void TGameEngine::BuildCandidates(std::int32_t& size) {
         WriteAllPatterns(table, PatternLength);
     } else {
         built = WriteDistinctPatterns(table, PatternLength);
-        LeaveEnumeratorAtEnd(PatternLength);
+        LeaveEnumeratorAtEnd(*context_.Enumerator, PatternLength);
     }
     table.resize(static_cast<std::size_t>(built));
 

@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <string>
 
+#include "core/pattern_length.h"
+#include "core/scoring.h"
 #include "game/elimination_pass.h"
 #include "game/entry_words.h"
 #include "game/game_engine.h"
-#include "game/pattern_length.h"
-#include "game/score_code.h"
 
 namespace zembra {
 
@@ -18,104 +18,6 @@ namespace {
 // Room for the status line "Possibles down from 1000000 to 1000000".
 constexpr std::size_t StatusLineRoom = 64;
 
-// Marks a slot of the candidate's copy as used; no digit has this value.
-constexpr std::uint8_t UsedSlot = 255;
-
-// The weak rule of level 1: at most B digits in place and at least B + C
-// common digits, exact for a guess scored 0/0 and for a guess of one repeated
-// digit.
-bool IsWeaklyConsistent(const TPattern& guess, TPattern candidate, std::int32_t bulls,
-                        std::int32_t total, std::int32_t length) {
-    const auto first = guess.begin();
-    const auto last = first + length;
-    const auto candidateLast = candidate.begin() + length;
-    bool answer = true;
-    if (total == 0) {
-        for (auto it = first; it != last; ++it) {
-            if (std::find(candidate.begin(), candidateLast, *it) != candidateLast) answer = false;
-        }
-    }
-    if (answer && std::all_of(first, last, [&](std::uint8_t d) { return d == guess[0]; })) {
-        if (std::count(candidate.begin(), candidateLast, guess[0]) != total) answer = false;
-    }
-    std::int32_t inPlace = 0;
-    std::int32_t common = 0;
-    for (std::int32_t i = 0; i < length; ++i) {
-        if (guess[i] == candidate[i]) ++inPlace;
-    }
-    for (std::int32_t i = 0; i < length; ++i) {
-        const auto used = std::find(candidate.begin(), candidateLast, guess[i]);
-        if (used != candidateLast) {
-            *used = UsedSlot;
-            ++common;
-        }
-    }
-    if (inPlace > bulls || common < total) answer = false;
-    return answer;
-}
-
-// The exact rule for one scored guess, by word encodings: keeps exactly the
-// entries whose score against the guess is the row's.
-template <int Length>
-class TExactRule {
-public:
-    explicit TExactRule(const TPattern& guess, const TGuessRow& row)
-        : guess_(EncodeScore<Length>(guess)),
-          mismatches_(std::int64_t{Length} - row.Bulls),
-          common_(std::int64_t{row.Bulls} + row.Cows) {}
-
-    bool Keeps(const TPattern& candidate) const {
-        const TScoreCode code = EncodeScore<Length>(candidate);
-        // Both tests are always made: no branch on the first one.
-        const unsigned placed = Mismatches(code.Digits, guess_.Digits) == mismatches_;
-        const unsigned shared = CommonDigits(code.Counts, guess_.Counts) == common_;
-        return (placed & shared) != 0;
-    }
-
-private:
-    TScoreCode guess_;
-    std::int64_t mismatches_;  // wide: a typed score may be any number
-    std::int64_t common_;
-};
-
-// The weak rule of level 1 by the same encodings: at most B digits in place
-// and at least B + C common digits, exactly B + C when that is 0 (no digit
-// of the guess may occur) or when the guess is one digit repeated (the
-// candidate holds it exactly B + C times, which is then its common count).
-// The most common digits the weak rule keeps: B + C where it is exact, else
-// any count.
-std::int64_t WeakMostCommon(const TPattern& guess, std::int32_t length, std::int64_t common) {
-    const bool oneDigit = std::all_of(guess.begin(), guess.begin() + length,
-                                      [&](std::uint8_t d) { return d == guess[0]; });
-    return common == 0 || oneDigit ? common : std::int64_t{length};
-}
-
-template <int Length>
-class TWeakRule {
-public:
-    explicit TWeakRule(const TPattern& guess, const TGuessRow& row)
-        : guess_(EncodeScore<Length>(guess)),
-          mismatches_(std::int64_t{Length} - row.Bulls),
-          common_(std::int64_t{row.Bulls} + row.Cows),
-          mostCommon_(WeakMostCommon(guess, Length, common_)) {}
-
-    bool Keeps(const TPattern& candidate) const {
-        const TScoreCode code = EncodeScore<Length>(candidate);
-        const std::int64_t common = CommonDigits(code.Counts, guess_.Counts);
-        // All three tests are always made: no branch on any of them.
-        const unsigned placed = Mismatches(code.Digits, guess_.Digits) >= mismatches_;
-        const unsigned enough = common >= common_;
-        const unsigned notTooMany = common <= mostCommon_;
-        return (placed & enough & notTooMany) != 0;
-    }
-
-private:
-    TScoreCode guess_;
-    std::int64_t mismatches_;
-    std::int64_t common_;
-    std::int64_t mostCommon_;  // common_ where the rule is exact, else any count
-};
-
 // Calls visit(rule) with the rule of the level (the weak one at level 1, the
 // exact one at the others) for the pattern length.
 template <typename Visit>
@@ -123,11 +25,7 @@ void WithWordRule(bool weak, std::int32_t length, const TPattern& guess, const T
                   Visit&& visit) {
     WithPatternLength(length, [&](auto constant) {
         constexpr int Length = decltype(constant)::value;
-        if (weak) {
-            visit(TWeakRule<Length>(guess, row));
-        } else {
-            visit(TExactRule<Length>(guess, row));
-        }
+        visit(TRowRule<Length>(guess, row.Bulls, row.Cows, weak));
     });
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 
 namespace zembra {
 

@@ -12,7 +12,7 @@
 #include <span>
 #include <type_traits>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 
 namespace zembra {
 
@@ -20,8 +20,6 @@ static_assert(sizeof(TCandidate) == 7 && offsetof(TCandidate, Eligible) == MaxPa
 static_assert(std::is_trivially_copyable_v<TCandidate>);
 static_assert(std::endian::native == std::endian::little ||
               std::endian::native == std::endian::big);
-
-inline constexpr std::size_t EntryBytes = sizeof(TCandidate);
 
 // The shift that puts a value into byte `at` of a word's memory image.
 constexpr unsigned ByteShift(std::size_t at) {

@@ -12,12 +12,15 @@
 #include <string_view>
 #include <vector>
 
-#include "game/engine_contract.h"
+#include "core/engine_contract.h"
+#include "core/guess_rule.h"
+#include "core/pattern.h"
+#include "core/row_tally.h"
+#include "core/score_change.h"
+#include "core/table_view.h"
+#include "game/engine_context.h"
 #include "game/engine_host.h"
 #include "game/move_room.h"
-#include "game/pattern.h"
-#include "game/score_change.h"
-#include "game/table_view.h"
 #include "search/cpu_affinity.h"
 
 namespace zembra {
@@ -27,7 +30,9 @@ inline constexpr std::string_view FeedbackEmail = "feedback@zembra.example";
 
 class TGameEngine {
 public:
-    explicit TGameEngine(TEngineHost& host);
+    // An engine on the program's generator, enumerator and helper threads,
+    // or on those of `context`, which outlive it.
+    explicit TGameEngine(TEngineHost& host, TEngineContext context = {});
 
     // ---- Settings (follow the pattern length) ----
     std::int32_t PatternLength = 4;
@@ -45,6 +50,10 @@ public:
     // ---- Guesses: rows 1 to 30 (index 0 unused) ----
     std::array<TGuessRow, BoardRowCount + 1> Guesses{};
     std::int32_t GuessCount = 0;
+    // The rule that chose each computer guess, row by row: written by
+    // ChooseFirstGuess, ChooseNextGuess and ChooseGuessFromRemaining as they
+    // add the row's guess, and read by the guess's reason.
+    std::array<TGuessRule, BoardRowCount + 1> GuessRules{};
 
     // ---- Game state ----
     std::int32_t IQLevel = 0;  // 0 user seeks; 1, 2, 3 computer strengths
@@ -167,22 +176,8 @@ public:
     // 0 otherwise. Terms: those of CountAfterCorrection.
     std::int32_t FitsAfterCorrection(std::span<const TScoreChange> changes) const;
 
-    // What each row's guess met, by the level's rule over the rows as they
-    // stand now (scored rows 1 to ScoredRowCount(), and the latest row if it
-    // awaits its score), each row's own guess struck out after it.
-    struct TRowTally {
-        // The entries kept by the rows before this one, the guess's own
-        // among them if kept.
-        std::int32_t Among = 0;
-        // The largest group of those that any one score of the guess keeps
-        // by the exact rule.
-        std::int32_t Largest = 0;
-        // After this row's score: the entries the level's rule keeps, and
-        // those that give the guess exactly its score (the same at the exact
-        // levels); -1 while the row awaits its score.
-        std::int32_t Left = -1;
-        std::int32_t Fitting = -1;
-    };
+    // What each row's guess met (core/row_tally.h).
+    using TRowTally = zembra::TRowTally;
     // One tally a row, rows[0] for row 1. Terms: table; 0 <= GuessCount <=
     // BoardRowCount; every scored row a score.
     std::vector<TRowTally> TallyRows() const;
@@ -208,6 +203,7 @@ public:
     void ReplaceLatestGuess(std::int32_t index);
 
     TEngineHost& Host() const { return host_; }
+    const TEngineContext& Context() const { return context_; }
 
     // ---- What the eligible entries are known to be ----
     // The scored rows whose exact rule alone has left the eligible entries
@@ -236,9 +232,10 @@ private:
     template <typename Visit>
     std::array<std::int32_t, 2> SweepScoredRows(std::span<const TGuessRow> rows, bool fitsExactly,
                                                 Visit&& visit) const;
-    // Appends candidate c as the next guess, not yet scored (Bulls and Cows -1).
-    // ChooseNextGuess has made sure that a row is free.
-    void AddCandidate(std::int32_t c);
+    // Appends candidate c, chosen by `rule`, as the next guess, not yet
+    // scored (Bulls and Cows -1). ChooseNextGuess has made sure that a row
+    // is free.
+    void AddCandidate(std::int32_t c, TGuessRule rule);
     // The lowest eligible index; the table holds at least one eligible entry.
     std::int32_t FirstEligible() const;
     // A random entry if it is still eligible, otherwise the first eligible one.
@@ -255,8 +252,6 @@ private:
     // SweepTable's result and effects for the latest guess by the level's
     // rule, on the vector unit.
     std::int32_t FastSweep(const TGuessRow& latest);
-    // The hint list shows at most this many eligible patterns.
-    static constexpr std::int32_t HintLineLimit = 1000;
     // The first HintLineLimit eligible entries as hint lines, in table
     // order, then the list's end. Called once every field of the step is
     // written; the engine allocates nothing here.
@@ -291,6 +286,7 @@ private:
     TMoveRoom moveRoom_;
 
     TEngineHost& host_;
+    TEngineContext context_;
 };
 
 }  // namespace zembra

@@ -8,24 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "core/random.h"
 #include "game/entry_words.h"
 #include "game/game_engine.h"
-#include "game/random.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"
 
 namespace zembra {
 
-namespace {
-
-// At 6 digits the random rule stays in force while more than this many
-// candidates remain, which bounds the minimax to 2000 x 2000 scores.
-constexpr std::int32_t SixDigitRandomLimit = 2000;
-
-}  // namespace
-
-void TGameEngine::AddCandidate(std::int32_t c) {
+void TGameEngine::AddCandidate(std::int32_t c, TGuessRule rule) {
     ++GuessCount;
+    GuessRules[static_cast<std::size_t>(GuessCount)] = rule;
     TGuessRow& row = Guesses[static_cast<std::size_t>(GuessCount)];
     row.CandidateIndex = c;
     row.Bulls = -1;
@@ -42,7 +35,7 @@ std::int32_t TGameEngine::FirstEligible() const {
 }
 
 std::int32_t TGameEngine::RandomEligible() const {
-    const std::int32_t c = Random(TableSize);
+    const std::int32_t c = context_.Random->Next(TableSize);
     return Candidates[static_cast<std::size_t>(c)].Eligible != 0 ? c : FirstEligible();
 }
 
@@ -67,9 +60,9 @@ std::int32_t TGameEngine::MinimaxEligible(std::span<const std::int32_t> eligible
     // The rows that left the list give its symmetry without a pass over it.
     const auto rows = ExactRows();
     if (rows && n == static_cast<std::size_t>(Remaining)) {
-        return FastMinimaxChoice(Table(), eligible, *rows, threads);
+        return FastMinimaxChoice(*context_.Pool, Table(), eligible, *rows, threads);
     }
-    return FastMinimaxChoice(Table(), eligible, threads);
+    return FastMinimaxChoice(*context_.Pool, Table(), eligible, threads);
 }
 
 std::optional<std::span<const TGuessRow>> TGameEngine::ExactRows() const {
@@ -113,9 +106,12 @@ void TGameEngine::ChooseFirstGuess() {
     GuessCount = 1;
     TGuessRow& row = Guesses[1];
     if (IQLevel == 3 && OpeningCount > 0) {
-        row.CandidateIndex = OpeningList[static_cast<std::size_t>(Random(OpeningCount))];
+        row.CandidateIndex =
+            OpeningList[static_cast<std::size_t>(context_.Random->Next(OpeningCount))];
+        GuessRules[1] = TGuessRule::grOpeningList;
     } else {
-        row.CandidateIndex = Random(CandidateCount);
+        row.CandidateIndex = context_.Random->Next(CandidateCount);
+        GuessRules[1] = TGuessRule::grRandomFirst;
     }
 }
 
@@ -197,13 +193,21 @@ void TGameEngine::ChooseAfterElimination(std::span<const std::int32_t> eligibleB
     host_.SetBusyCursor(false);
 }
 
+// Each branch records its rule with the guess; a single pattern left is
+// what any rule past the random ones chooses, and is recorded as such.
 void TGameEngine::AddChosenGuess(std::span<const std::int32_t> eligibleBefore) {
-    if (GuessCount <= 1 || (PatternLength > 5 && Remaining > SixDigitRandomLimit)) {
-        AddCandidate(RandomEligible());
+    if (GuessCount <= 1) {
+        AddCandidate(RandomEligible(), TGuessRule::grRandomSecond);
+    } else if (PatternLength > 5 && Remaining > SixDigitRandomLimit) {
+        AddCandidate(RandomEligible(), TGuessRule::grRandomSixDigit);
     } else if (IQLevel != 3) {
-        AddCandidate(FirstEligible());
+        const TGuessRule rule = Remaining == 1 ? TGuessRule::grOnlyOne
+                                : IQLevel == 2 ? TGuessRule::grFirstFitting
+                                               : TGuessRule::grFirstWeak;
+        AddCandidate(FirstEligible(), rule);
     } else {
-        AddCandidate(MinimaxEligible(eligibleBefore));
+        const TGuessRule rule = Remaining == 1 ? TGuessRule::grOnlyOne : TGuessRule::grMinimax;
+        AddCandidate(MinimaxEligible(eligibleBefore), rule);
     }
 }
 

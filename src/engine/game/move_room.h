@@ -1,10 +1,11 @@
 #pragma once
-// The work room the engine keeps from one computer move to the next, so that
-// its memory stays mapped (at 6 digits, a million entries each list). No
-// move reads what an earlier one left in it, so a copy of an engine starts
-// with an empty room, and assigning an engine leaves the target's room as
-// it was. The room is made and written when a length needs more of it than
-// it has (Prepare), so that no move pays for the system mapping its pages.
+// The scratch room the engine keeps from one computer move to the next, so
+// that its memory stays mapped (at 6 digits, a million entries each list).
+// It is plain data with plain value semantics: no move reads what an earlier
+// one left in it, so an engine's copy, which copies the room with every
+// other field, moves exactly as the engine would. The room is made and
+// written when a length needs more of it than it has (Prepare), so that no
+// move pays for the system mapping its pages.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,13 +14,6 @@
 namespace zembra {
 
 struct TMoveRoom {
-    TMoveRoom() = default;
-    TMoveRoom(const TMoveRoom&) noexcept {}
-    TMoveRoom& operator=(const TMoveRoom&) noexcept { return *this; }
-    TMoveRoom(TMoveRoom&&) noexcept = default;
-    TMoveRoom& operator=(TMoveRoom&&) noexcept = default;
-    ~TMoveRoom() = default;
-
     // Room for `entries` in each list that has less, every page of it
     // written. The lists' values are not kept: no move reads them.
     void Prepare(std::size_t entries) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/engine_contract.h"
+#include "core/engine_contract.h"
 #include "game/game_engine.h"
 
 namespace zembra {

@@ -4,8 +4,9 @@
 #include <cstddef>
 #include <string>
 
+#include "core/random.h"
+#include "core/scoring.h"
 #include "game/game_engine.h"
-#include "game/random.h"
 
 namespace zembra {
 
@@ -14,9 +15,6 @@ namespace {
 // The slot of a typed character that is not an ASCII digit. Any value above 9
 // makes IsValidPattern reject the pattern.
 constexpr std::uint8_t NonDigitSlot = 255;
-
-// Marks a slot of a scoring copy as paired; no digit has this value.
-constexpr std::uint8_t PairedSlot = 255;
 
 template <typename CodeUnit>
 void FillPattern(std::basic_string_view<CodeUnit> text, std::int32_t length, TPattern& pattern) {
@@ -34,19 +32,11 @@ void FillPattern(std::basic_string_view<CodeUnit> text, std::int32_t length, TPa
     }
 }
 
-bool PlayableLength(std::int32_t n) { return n >= MinPatternLength && n <= MaxPatternLength; }
-
 [[noreturn]] void Refuse(const char* operation, const std::string& term) {
     throw TEngineContractError(operation, term);
 }
 
 }  // namespace
-
-void RequirePlayableLength(const char* operation, std::int32_t length) {
-    if (!PlayableLength(length)) {
-        Refuse(operation, "PatternLength " + std::to_string(length) + " is outside 3 to 6");
-    }
-}
 
 void TGameEngine::RequireLength(const char* operation) const {
     RequirePlayableLength(operation, PatternLength);
@@ -86,12 +76,13 @@ void TGameEngine::RequireLatestGuess(const char* operation, std::int32_t lastCou
     if (GuessCount >= 1) RequireScore(operation, Guesses[static_cast<std::size_t>(GuessCount)]);
 }
 
-TGameEngine::TGameEngine(TEngineHost& host) : host_(host) { ApplyPatternLength(PatternLength); }
+TGameEngine::TGameEngine(TEngineHost& host, TEngineContext context)
+    : host_(host), context_(context) {
+    ApplyPatternLength(PatternLength);
+}
 
 void TGameEngine::ApplyPatternLength(std::int32_t n) {
-    if (!PlayableLength(n)) {
-        Refuse("ApplyPatternLength", "length " + std::to_string(n) + " is outside 3 to 6");
-    }
+    RequirePlayableLength("ApplyPatternLength", n);
     std::int32_t count = 1;
     for (std::int32_t i = 0; i < n; ++i) count *= 10;
     // The content is rebuilt at the next Start; until then it is not read.
@@ -147,28 +138,6 @@ bool TGameEngine::IsValidPattern(const TPattern& pattern) const {
     return true;
 }
 
-void ScorePair(const TPattern& pattern, const TPattern& candidate, std::int32_t length,
-               std::int32_t& bulls, std::int32_t& cows) {
-    TPattern unpaired = pattern;
-    std::int32_t inPlace = 0;
-    std::int32_t common = 0;
-    for (std::int32_t i = 0; i < length; ++i) {
-        if (candidate[i] == pattern[i]) ++inPlace;
-    }
-    // The candidate's own positions are visited once each.
-    for (std::int32_t i = 0; i < length; ++i) {
-        for (std::int32_t j = 0; j < length; ++j) {
-            if (unpaired[j] == candidate[i]) {
-                unpaired[j] = PairedSlot;
-                ++common;
-                break;
-            }
-        }
-    }
-    bulls = inPlace;
-    cows = common - inPlace;
-}
-
 void TGameEngine::ScorePattern(const TPattern& pattern, TGuessRow& row) const {
     RequireTable("ScorePattern");
     RequireIndex("ScorePattern", "CandidateIndex", row.CandidateIndex);
@@ -186,7 +155,7 @@ void TGameEngine::MakeRandomPattern(TPattern& pattern) const {
     std::fill(pattern.begin() + PatternLength, pattern.end(), std::uint8_t{0});
     do {
         for (std::int32_t i = 0; i < PatternLength; ++i)
-            pattern[i] = static_cast<std::uint8_t>(Random(10));
+            pattern[i] = static_cast<std::uint8_t>(context_.Random->Next(10));
     } while (!IsValidPattern(pattern));
 }
 

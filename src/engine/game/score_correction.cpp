@@ -6,80 +6,45 @@
 #include <new>
 #include <string>
 
+#include "core/pattern_length.h"
+#include "core/scoring.h"
 #include "game/game_engine.h"
-#include "game/pattern_length.h"
-#include "game/score_code.h"
 
 namespace zembra {
 
 namespace {
 
-// The level's rule of every row at once, by word encodings: Keeps tells
-// whether the entry passes every row but the last, and whether it passes all.
-// The exact rule asks for the row's bulls and common digits. The weak rule of
-// level 1 asks for at most the row's bulls in place and at least its bulls and
-// cows in common, and exactly as many in common for a row scored 0 and 0 and
-// for a guess of one repeated digit: what its digit-by-digit form asks, since
-// its greedy count of common digits is the sum of the smaller counts.
-// Scores tallied by bulls * ScoreStride + cows.
-constexpr std::size_t ScoreStride = MaxPatternLength + 1;
-using TScoreTally = std::array<std::int32_t, ScoreStride * ScoreStride>;
-
+// The level's rule of every row at once, on word codes: Keeps tells whether
+// the entry passes every row but the last, and whether it passes all.
 template <int Length>
 class TRowRules {
 public:
     TRowRules(const std::vector<TCandidate>& table, std::span<const TGuessRow> rows, bool weak) {
         for (const TGuessRow& row : rows) {
             const TPattern& guess = table[static_cast<std::size_t>(row.CandidateIndex)].Digits;
-            const int common = row.Bulls + row.Cows;
-            const bool oneDigit =
-                std::all_of(guess.begin(), guess.begin() + Length,
-                            [&](std::uint8_t digit) { return digit == guess[0]; });
-            rows_.push_back({EncodeScore<Length>(guess), Length - row.Bulls, common,
-                             weak && common != 0 && !oneDigit});
+            rows_.emplace_back(guess, row.Bulls, row.Cows, weak);
         }
-        weak_ = weak;
     }
 
     std::array<bool, 2> Keeps(const TPattern& entry) const {
         const TScoreCode code = EncodeScore<Length>(entry);
         const std::size_t last = rows_.size() - 1;
         for (std::size_t r = 0; r < last; ++r) {
-            if (!Passes(code, rows_[r])) return {false, false};
+            if (!rows_[r].Keeps(code)) return {false, false};
         }
-        return {true, Passes(code, rows_[last])};
+        return {true, rows_[last].Keeps(code)};
     }
 
-    // Whether the entry passes row r by the rule, and its exact score of
-    // row r's guess as bulls * ScoreStride + cows.
-    bool Passes(const TScoreCode& code, std::size_t r) const { return Passes(code, rows_[r]); }
+    // Whether the entry passes row r by the rule, the key of its exact score
+    // of row r's guess, and the key of row r's own score.
+    bool Passes(const TScoreCode& code, std::size_t r) const { return rows_[r].Keeps(code); }
     std::size_t ScoreKey(const TScoreCode& code, std::size_t r) const {
-        const int mismatches = Mismatches(code.Digits, rows_[r].Guess.Digits);
-        const int common = CommonDigits(code.Counts, rows_[r].Guess.Counts);
-        return static_cast<std::size_t>(Length - mismatches) * ScoreStride +
-               static_cast<std::size_t>(common - (Length - mismatches));
+        return ScoreKeyOf<Length>(rows_[r].Guess(), code);
     }
-    std::size_t ScoreKeyOf(std::size_t r) const {
-        return static_cast<std::size_t>(Length - rows_[r].Mismatches) * ScoreStride +
-               static_cast<std::size_t>(rows_[r].Common - (Length - rows_[r].Mismatches));
-    }
+    std::size_t RowKey(std::size_t r) const { return rows_[r].Key(); }
 
 private:
-    struct TRow {
-        TScoreCode Guess;
-        int Mismatches;  // Length - bulls
-        int Common;      // bulls + cows
-        bool AtLeast;    // weak: at least Common in common, not exactly
-    };
-    bool Passes(const TScoreCode& code, const TRow& row) const {
-        const int mismatches = Mismatches(code.Digits, row.Guess.Digits);
-        const int common = CommonDigits(code.Counts, row.Guess.Counts);
-        if (!weak_) return mismatches == row.Mismatches && common == row.Common;
-        return mismatches >= row.Mismatches &&
-               (row.AtLeast ? common >= row.Common : common == row.Common);
-    }
-    std::vector<TRow> rows_;
-    bool weak_ = false;
+    std::vector<TRowRule<Length>> rows_;
 };
 
 // TallyRows over `rows`, of which the first `scored` have their score.
@@ -102,7 +67,7 @@ std::vector<TGameEngine::TRowTally> Tally(const std::vector<TCandidate>& table,
             ++groups[r][exact.ScoreKey(code, r)];
             if (r >= scored) break;
             const bool own = rows[r].CandidateIndex == i;
-            if (!own && exact.ScoreKey(code, r) == exact.ScoreKeyOf(r)) ++tallies[r].Fitting;
+            if (!own && exact.ScoreKey(code, r) == exact.RowKey(r)) ++tallies[r].Fitting;
             if (own || !level.Passes(code, r)) break;
             ++tallies[r].Left;
         }

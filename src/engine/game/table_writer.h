@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 
 namespace zembra {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "game/engine_contract.h"
+#include "core/engine_contract.h"
 #include "game/game_engine.h"
 
 namespace zembra {

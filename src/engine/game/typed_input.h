@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/pattern.h"
-#include "game/table_view.h"
+#include "core/pattern.h"
+#include "core/table_view.h"
 
 namespace zembra {
 

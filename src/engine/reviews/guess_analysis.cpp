@@ -9,7 +9,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "game/score_code.h"
+#include "core/pattern_length.h"
+#include "core/scoring.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"
 #include "search/table_choice.h"
@@ -27,7 +28,7 @@ struct TLive {
 // The key of a given score; ScoreKeyCount for one no pattern can give.
 std::size_t KeyOf(std::int32_t bulls, std::int32_t cows, std::int32_t length) {
     if (bulls < 0 || cows < 0 || bulls + cows > length) return ScoreKeyCount;
-    return static_cast<std::size_t>(bulls) * ScoreKeyStride + static_cast<std::size_t>(cows);
+    return ScoreKey(bulls, cows);
 }
 
 template <int Length>
@@ -75,7 +76,7 @@ private:
         }
         result.After = static_cast<std::int32_t>(kept);
         // Only the guess itself scores every bull against the guess.
-        result.Possible = counts[static_cast<std::size_t>(Length) * ScoreKeyStride] > 0;
+        result.Possible = counts[static_cast<std::size_t>(Length) * ScoreStride] > 0;
         if (!result.Possible) Contradiction(rows, k, guess, result);
         return result;
     }
@@ -86,8 +87,8 @@ private:
             const std::size_t key = ScoreKeyOf<Length>(EncodeScore<Length>(rows[j].Guess), guess);
             if (key == KeyOf(rows[j].Bulls, rows[j].Cows, Length)) continue;
             result.ContradictedBy = static_cast<std::int32_t>(j + 1);
-            result.WouldBulls = static_cast<std::int32_t>(key / ScoreKeyStride);
-            result.WouldCows = static_cast<std::int32_t>(key % ScoreKeyStride);
+            result.WouldBulls = static_cast<std::int32_t>(key / ScoreStride);
+            result.WouldCows = static_cast<std::int32_t>(key % ScoreStride);
             return;
         }
     }
@@ -111,7 +112,7 @@ private:
                 ? MinimaxChoice(among, listed_)
                 : FastMinimaxChoice(among, listed_, std::max(1, options_.Threads));
         const TLive& chosen = live_[static_cast<std::size_t>(choice)];
-        std::array<std::int32_t, ScoreKeyCount> counts{};
+        TScoreTally counts{};
         for (const TLive& live : live_) ++counts[ScoreKeyOf<Length>(chosen.Code, live.Code)];
         result.HasStrongest = true;
         result.StrongestIndex = chosen.Index;
@@ -149,18 +150,10 @@ private:
 
 std::vector<TGuessAnalysis> AnalyseGuesses(TTableView table, std::span<const TReviewRow> rows,
                                            const TAnalysisOptions& options) {
-    switch (table.Length) {
-        case 3:
-            return TAnalyser<3>(table.Entries, options).Run(rows);
-        case 4:
-            return TAnalyser<4>(table.Entries, options).Run(rows);
-        case 5:
-            return TAnalyser<5>(table.Entries, options).Run(rows);
-        case 6:
-            return TAnalyser<6>(table.Entries, options).Run(rows);
-        default:
-            return {};
-    }
+    RequirePlayableLength("AnalyseGuesses", table.Length);
+    return WithPatternLength(table.Length, [&](auto length) {
+        return TAnalyser<decltype(length)::value>(table.Entries, options).Run(rows);
+    });
 }
 
 }  // namespace zembra

@@ -12,15 +12,11 @@
 #include <span>
 #include <vector>
 
-#include "game/pattern.h"
-#include "game/table_view.h"
+#include "core/pattern.h"
+#include "core/table_view.h"
 #include "reviews/score_review.h"
 
 namespace zembra {
-
-// The strongest guess is worked out only for sets of at most this many
-// patterns.
-inline constexpr std::int32_t StrongestGuessLimit = 10000;
 
 struct TGuessAnalysis {
     // Table patterns that fit every earlier row (the whole table at row 1).

@@ -5,21 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "game/game_engine.h"
+#include "core/guess_rule.h"
+#include "core/row_tally.h"
 
 namespace zembra {
-
-// The rule that chose a guess.
-enum class TGuessRule : std::uint8_t {
-    grOpeningList,     // the strongest level's first guess, from the opening list
-    grRandomFirst,     // the first guess, at random
-    grRandomSecond,    // the second guess, at random
-    grRandomSixDigit,  // 6 digits with more than 2000 patterns left, at random
-    grFirstFitting,    // "Pretty smart": the first pattern that fits every score
-    grFirstWeak,       // "Not real dumb": the first pattern that the weak rule keeps
-    grMinimax,         // "Smarter than you": the minimax
-    grOnlyOne,         // the only pattern left
-};
 
 struct TGuessReason {
     TGuessRule Rule = TGuessRule::grRandomFirst;
@@ -30,11 +19,6 @@ struct TGuessReason {
     // The weak rule of "Not real dumb" keeps more than the exact groups.
     bool WeakRule = false;
 };
-
-// The reason for the latest guess, Guesses[GuessCount], read right after
-// ChooseFirstGuess or ChooseNextGuess has added it (the Eligible flags, the
-// level and the counters as the choice left them).
-TGuessReason ExplainLatestGuess(const TGameEngine& engine);
 
 // What a guess's score left of the patterns held possible when it was
 // chosen, the guess itself struck out.
@@ -49,16 +33,11 @@ struct TScoreLeft {
     bool Solved = false;
 };
 
-// The patterns that the latest guess's score leaves, by the rule of the
-// level and exactly. Read once the latest row is scored.
-std::int32_t PatternsLeftByLatestScore(const TGameEngine& engine);
-TScoreLeft LatestScoreLeft(const TGameEngine& engine);
-
 // The reason and the score's count of a row from its tally over the rows as
 // they stand (TGameEngine::TallyRows), with the rule that chose its guess:
 // what a row says once an earlier score was corrected.
-TGuessReason ReasonOfTally(TGuessRule rule, const TGameEngine::TRowTally& tally, bool weakRule);
-TScoreLeft ScoreLeftOfTally(const TGameEngine::TRowTally& tally, bool weakRule, bool solved);
+TGuessReason ReasonOfTally(TGuessRule rule, const TRowTally& tally, bool weakRule);
+TScoreLeft ScoreLeftOfTally(const TRowTally& tally, bool weakRule, bool solved);
 
 // "Chosen by the minimax among 340 patterns: it leaves at most 12 of 340
 // patterns, whatever the score"; at the weak rule's level, the weak rule's

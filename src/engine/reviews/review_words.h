@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 
 namespace zembra {
 

@@ -11,9 +11,8 @@
 #include <map>
 #include <tuple>
 
-#include "game/game_engine.h"
-#include "game/pattern_length.h"
-#include "game/score_code.h"
+#include "core/pattern_length.h"
+#include "core/scoring.h"
 #include "reviews/review_words.h"
 
 namespace zembra {
@@ -44,9 +43,8 @@ public:
         const TScoreCode code = EncodeScore<Length>(entry);
         TDisagreement found;
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            const int bulls = Length - Mismatches(code.Digits, codes_[r].Digits);
-            const int cows = CommonDigits(code.Counts, codes_[r].Counts) - bulls;
-            if (bulls == rows[r].Bulls && cows == rows[r].Cows) continue;
+            const TScore score = ExactScore<Length>(codes_[r], code);
+            if (score.Bulls == rows[r].Bulls && score.Cows == rows[r].Cows) continue;
             if (found.Count == 2) {
                 found.Count = 3;
                 return found;
@@ -58,9 +56,8 @@ public:
 
     // The score the entry gives row r's guess, as {bulls, cows}.
     std::array<std::int32_t, 2> Score(const TPattern& entry, std::size_t r) const {
-        const TScoreCode code = EncodeScore<Length>(entry);
-        const int bulls = Length - Mismatches(code.Digits, codes_[r].Digits);
-        return {bulls, CommonDigits(code.Counts, codes_[r].Counts) - bulls};
+        const TScore score = ExactScore<Length>(codes_[r], EncodeScore<Length>(entry));
+        return {score.Bulls, score.Cows};
     }
 
 private:
@@ -139,7 +136,7 @@ bool LikelierCorrection(const TScoreCorrection& a, const TScoreCorrection& b) {
 std::vector<TScoreCorrection> ListScoreCorrections(std::span<const TCandidate> table,
                                                    std::int32_t length,
                                                    std::span<const TReviewRow> rows) {
-    length = std::clamp(length, MinPatternLength, MaxPatternLength);
+    RequirePlayableLength("ListScoreCorrections", length);
     const TScoreReview review = ReviewScores(table, length, rows);
     std::vector<TScoreCorrection> corrections;
     if (review.FitAll != 0 || review.ThreeOrMoreWrong) return corrections;
@@ -169,11 +166,6 @@ std::vector<TScoreCorrection> ListScoreCorrections(std::span<const TCandidate> t
     }
     std::sort(corrections.begin(), corrections.end(), LikelierCorrection);
     return corrections;
-}
-
-std::vector<TScoreCorrection> ListGameCorrections(const TGameEngine& engine) {
-    const TTableView table = engine.Table();
-    return ListScoreCorrections(table.Entries, table.Length, ScoredGameRows(engine));
 }
 
 std::string CorrectionLine(const TScoreCorrection& correction, std::span<const TReviewRow> rows,

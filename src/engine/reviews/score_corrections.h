@@ -15,13 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "game/pattern.h"
-#include "game/score_change.h"
+#include "core/pattern.h"
+#include "core/score_change.h"
 #include "reviews/score_review.h"
 
 namespace zembra {
-
-class TGameEngine;
 
 struct TScoreCorrection {
     // One row, or two in row order; each with the score it would get.
@@ -57,9 +55,6 @@ bool LikelierCorrection(const TScoreCorrection& a, const TScoreCorrection& b);
 std::vector<TScoreCorrection> ListScoreCorrections(std::span<const TCandidate> table,
                                                    std::int32_t length,
                                                    std::span<const TReviewRow> rows);
-// The same on the engine's game: its scored rows and its table.
-std::vector<TScoreCorrection> ListGameCorrections(const TGameEngine& engine);
-
 // One line a person can read: "Row 3: 1 bull, 0 cows instead of 0 bulls,
 // 1 cow (12 patterns would fit)", or for a pair "Rows 2 and 5: ... instead
 // of ...; ... instead of ... (3 patterns would fit)". `rows` are the rows

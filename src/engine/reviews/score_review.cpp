@@ -9,9 +9,9 @@
 #include <bit>
 #include <cstddef>
 
-#include "game/game_engine.h"
-#include "game/pattern_length.h"
-#include "game/score_code.h"
+#include "core/guess_plan.h"
+#include "core/pattern_length.h"
+#include "core/scoring.h"
 #include "reviews/review_words.h"
 #include "simd/vector_lanes.h"
 
@@ -26,13 +26,9 @@ constexpr std::size_t WordBits = 64;
 constexpr std::size_t ChunkEntries = 1024;
 constexpr std::size_t ChunkBlocks = ChunkEntries / LaneCount;
 constexpr std::size_t ChunkWords = ChunkEntries / WordBits;
-constexpr std::size_t DigitValues = 10;
-// The digit of the entries that pad the last chunk: it equals no digit, so a
-// padding entry scores 0 bulls and 0 common digits. Padding bits are never
-// counted: every intersection starts from the mask of the real entries.
-constexpr std::uint8_t PaddingDigit = 0xFF;
-// Scores tallied by bulls * ScoreStride + cows.
-constexpr std::size_t ScoreStride = MaxPatternLength + 1;
+// The last chunk is padded with entries of PaddingDigit; padding bits are
+// never counted: every intersection starts from the mask of the real
+// entries.
 
 // A row as the marking pass uses it: its guess's plan, and the bulls and
 // common digits it asks for.
@@ -72,17 +68,13 @@ struct TChunk {
 // bulls * ScoreStride + cows.
 template <int Length>
 void TallyScores(std::span<const TCandidate> table, const TPattern& guess, const TWord* a,
-                 const TWord* b, std::size_t words,
-                 std::array<std::int32_t, ScoreStride * ScoreStride>& tally) {
+                 const TWord* b, std::size_t words, TScoreTally& tally) {
     const TScoreCode code = EncodeScore<Length>(guess);
     for (std::size_t w = 0; w < words; ++w) {
         for (TWord bits = a[w] & b[w]; bits != 0; bits &= bits - 1) {
             const std::size_t i = w * WordBits + static_cast<std::size_t>(std::countr_zero(bits));
             const TScoreCode entry = EncodeScore<Length>(table[i].Digits);
-            const int bulls = Length - Mismatches(entry.Digits, code.Digits);
-            const int common = CommonDigits(entry.Counts, code.Counts);
-            ++tally[static_cast<std::size_t>(bulls) * ScoreStride +
-                    static_cast<std::size_t>(common - bulls)];
+            ++tally[ScoreKeyOf<Length>(code, entry)];
         }
     }
 }
@@ -90,15 +82,14 @@ void TallyScores(std::span<const TCandidate> table, const TPattern& guess, const
 std::vector<TScoreAlternative> Alternatives(std::span<const TCandidate> table, std::int32_t length,
                                             const TPattern& guess, const TWord* a, const TWord* b,
                                             std::size_t words) {
-    std::array<std::int32_t, ScoreStride * ScoreStride> tally{};
+    TScoreTally tally{};
     WithPatternLength(length, [&](auto constant) {
         TallyScores<decltype(constant)::value>(table, guess, a, b, words, tally);
     });
     std::vector<TScoreAlternative> alternatives;
     for (std::int32_t bulls = 0; bulls <= length; ++bulls) {
         for (std::int32_t cows = 0; bulls + cows <= length; ++cows) {
-            const std::int32_t fits = tally[static_cast<std::size_t>(bulls) * ScoreStride +
-                                            static_cast<std::size_t>(cows)];
+            const std::int32_t fits = tally[ScoreKey(bulls, cows)];
             if (fits > 0) alternatives.push_back({bulls, cows, fits});
         }
     }
@@ -200,7 +191,7 @@ void ReviewRowPairs(const TRowMarks& marks, TScoreReview& review) {
 
 TScoreReview ReviewScores(std::span<const TCandidate> table, std::int32_t length,
                           std::span<const TReviewRow> rows) {
-    length = std::clamp(length, MinPatternLength, MaxPatternLength);
+    RequirePlayableLength("ReviewScores", length);
     const TRowMarks marks = MarkRows(table, length, rows);
     TScoreReview review;
     review.FitAll = ZEMBRA_VECTOR_CALL(CountBoth, marks.From(0), marks.From(0), marks.Words);
@@ -209,26 +200,6 @@ TScoreReview ReviewScores(std::span<const TCandidate> table, std::int32_t length
     ReviewRowPairs(marks, review);
     review.ThreeOrMoreWrong = review.Pairs.empty();
     return review;
-}
-
-std::vector<TReviewRow> ScoredGameRows(const TGameEngine& engine) {
-    std::vector<TReviewRow> rows;
-    const std::int32_t last = std::min(engine.GuessCount, BoardRowCount);
-    for (std::int32_t k = 1; k <= last; ++k) {
-        const TGuessRow& row = engine.Guesses[static_cast<std::size_t>(k)];
-        // A computer guess not yet scored holds -1: it and what follows are
-        // not part of the review.
-        if (row.Bulls < 0 || row.Cows < 0) break;
-        if (row.CandidateIndex < 0 || row.CandidateIndex >= engine.TableSize) break;
-        rows.push_back({engine.Candidates[static_cast<std::size_t>(row.CandidateIndex)].Digits,
-                        row.Bulls, row.Cows});
-    }
-    return rows;
-}
-
-TScoreReview ReviewGameScores(const TGameEngine& engine) {
-    const std::vector<TReviewRow> rows = ScoredGameRows(engine);
-    return ReviewScores(engine.Table().Entries, engine.PatternLength, rows);
 }
 
 std::string AlternativeLine(const TScoreAlternative& alternative) {

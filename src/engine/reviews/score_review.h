@@ -12,11 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 
 namespace zembra {
-
-class TGameEngine;
 
 // One scored guess: the guess's pattern and the score the user gave it.
 struct TReviewRow {
@@ -79,11 +77,6 @@ struct TScoreReview {
 // prefix and suffix intersections.
 TScoreReview ReviewScores(std::span<const TCandidate> table, std::int32_t length,
                           std::span<const TReviewRow> rows);
-
-// The engine's game as review rows: rows 1 to GuessCount, up to the first
-// one not yet scored; and their review on the game's table.
-std::vector<TReviewRow> ScoredGameRows(const TGameEngine& engine);
-TScoreReview ReviewGameScores(const TGameEngine& engine);
 
 // "If this score were 1 bull and 2 cows, 3 patterns would fit".
 std::string AlternativeLine(const TScoreAlternative& alternative);

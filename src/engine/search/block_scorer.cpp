@@ -7,7 +7,8 @@
 #include <span>
 #include <utility>
 
-#include "game/pattern_length.h"
+#include "core/guess_plan.h"
+#include "core/pattern_length.h"
 #include "simd/vector_lanes.h"
 #include "simd/wide_lanes.h"
 
@@ -153,9 +154,8 @@ void LargestCountersWithin(const TCandidatePlanes& planes, std::span<const TPatt
     assert(positions.size() == guesses.size() && largest.size() == guesses.size());
     for (std::size_t first = 0; first < guesses.size(); first += GuessGroup) {
         const std::size_t count = std::min(GuessGroup, guesses.size() - first);
-        ZEMBRA_WIDE_VECTOR_CALL(LargestCountersWithin, planes, guesses.subspan(first, count),
-                                positions.subspan(first, count), best,
-                                largest.subspan(first, count));
+        ZEMBRA_VECTOR_CALL(LargestCountersWithin, planes, guesses.subspan(first, count),
+                           positions.subspan(first, count), best, largest.subspan(first, count));
     }
 }
 

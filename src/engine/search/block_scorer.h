@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 #include "search/candidate_planes.h"
 #include "search/shared_best.h"
 

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "game/pattern_length.h"
+#include "core/pattern_length.h"
 #include "simd/vector_lanes.h"
 
 namespace zembra {
 
 namespace {
-
-constexpr std::size_t DigitValues = 10;
 
 // The digit planes for the length, in plane order, so that every plane is
 // written in sequence: position `at` holds list entry at * inverse modulo
@@ -44,7 +42,7 @@ TCandidatePlanes::TCandidatePlanes(std::int32_t length, std::size_t count)
 }
 
 TCandidatePlanes::TCandidatePlanes(TTableView table, std::span<const std::int32_t> list)
-    : TCandidatePlanes(table.Length, list.size()) {
+    : TCandidatePlanes(RequirePlayableLength("TCandidatePlanes", table.Length), list.size()) {
     WithPatternLength(length_, [&](auto length) {
         LayOutDigits<decltype(length)::value>(
             count_, SpreadOrderOf(count_).Inverse, padded_, planes_.data(),

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "game/table_view.h"
+#include "core/table_view.h"
 #include "search/line_aligned_bytes.h"
 #include "search/list_patterns.h"
 
@@ -19,10 +19,6 @@ namespace zembra {
 // The planes' entries come in whole blocks of this many, a multiple of every
 // vector width (the wide build's 64 lanes included).
 inline constexpr std::size_t PlaneBlock = 64;
-
-// The digit of a padding entry: it equals no digit, and its counts are all 0,
-// so a padding entry always scores 0 bulls and 0 common digits.
-inline constexpr std::uint8_t PaddingDigit = 0xFF;
 
 class TCandidatePlanes {
 public:

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/engine_contract.h"
 #include "search/block_scorer.h"
 #include "search/candidate_planes.h"
 #include "search/guess_shares.h"
@@ -171,6 +172,8 @@ private:
 std::int32_t ScanChoice(TWorkerPool& pool, TTableView table, std::span<const std::int32_t> eligible,
                         std::int32_t threads, bool bySymmetry,
                         const std::vector<TFittedGuess>* fitted = nullptr) {
+    RequirePlayableLength(bySymmetry ? "FastMinimaxChoice" : "UnreducedMinimaxChoice",
+                          table.Length);
     if (eligible.empty()) return -1;
     threads = std::clamp<std::int32_t>(threads, 1, 1024);
     // On the heap, where its cache-line alignment holds (a stack frame that a
@@ -218,16 +221,22 @@ std::int32_t FastMinimaxChoice(TWorkerPool& pool, TTableView table,
 
 std::int32_t FastMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
                                std::span<const TGuessRow> fitted, std::int32_t threads) {
+    return FastMinimaxChoice(TWorkerPool::Shared(), table, eligible, fitted, threads);
+}
+
+std::int32_t FastMinimaxChoice(TWorkerPool& pool, TTableView table,
+                               std::span<const std::int32_t> eligible,
+                               std::span<const TGuessRow> fitted, std::int32_t threads) {
     std::vector<TFittedGuess> guesses;
     guesses.reserve(fitted.size());
     for (const TGuessRow& row : fitted) {
         // A row outside the table says nothing of the list's symmetry.
         if (row.CandidateIndex < 0 ||
             static_cast<std::size_t>(row.CandidateIndex) >= table.Entries.size())
-            return ScanChoice(TWorkerPool::Shared(), table, eligible, threads, true);
+            return ScanChoice(pool, table, eligible, threads, true);
         guesses.push_back({table.Digits(row.CandidateIndex), row.Bulls, row.Cows});
     }
-    return ScanChoice(TWorkerPool::Shared(), table, eligible, threads, true, &guesses);
+    return ScanChoice(pool, table, eligible, threads, true, &guesses);
 }
 
 std::int32_t UnreducedMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/table_view.h"
+#include "core/table_view.h"
 
 namespace zembra {
 
@@ -38,9 +38,12 @@ std::int32_t FastMinimaxChoice(TTableView table, std::span<const std::int32_t> e
 std::int32_t FastMinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
                                std::span<const TGuessRow> fitted, std::int32_t threads);
 
-// The same choice with the helpers of `pool`.
+// The same choices with the helpers of `pool`.
 std::int32_t FastMinimaxChoice(TWorkerPool& pool, TTableView table,
                                std::span<const std::int32_t> eligible, std::int32_t threads);
+std::int32_t FastMinimaxChoice(TWorkerPool& pool, TTableView table,
+                               std::span<const std::int32_t> eligible,
+                               std::span<const TGuessRow> fitted, std::int32_t threads);
 
 // The same choice with every guess of the list scored: no guess is left out
 // for being symmetric to an earlier one. For cross-checks and measurements.

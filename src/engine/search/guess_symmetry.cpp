@@ -7,14 +7,13 @@
 #include <unordered_set>
 #include <utility>
 
-#include "game/pattern_length.h"
+#include "core/guess_plan.h"
+#include "core/pattern_length.h"
 #include "simd/vector_lanes.h"
 
 namespace zembra {
 
 namespace {
-
-constexpr int DigitValues = 10;
 
 // Shorter lists have no guess to leave out.
 constexpr std::size_t SmallestExaminedList = 3;
@@ -413,9 +412,9 @@ template <bool CheapTest, typename MapTest>
 std::optional<TListSymmetry> FindSymmetryBy(const TListPatterns& set,
                                             const MapTest& mapsOntoItself) {
     if (set.Size() < SmallestExaminedList || !set.InTableOrder()) return std::nullopt;
-    const int length = set.Length();
-    // The slot tables below hold MaxPatternLength slots.
-    if (length < MinPatternLength || length > MaxPatternLength) return std::nullopt;
+    // The slot tables below hold MaxPatternLength slots; TListPatterns has
+    // refused any other length, and this says so to the compiler too.
+    const int length = RequirePlayableLength("FindListSymmetry", set.Length());
 
     TListSymmetry symmetry;
     const bool digitClasses = SortDigitClasses(set, symmetry, mapsOntoItself);
@@ -493,6 +492,7 @@ std::optional<TListSymmetry> FindListSymmetry(const TListPatterns& set,
 
 std::optional<TListSymmetry> FindListSymmetry(TTableView table,
                                               std::span<const std::int32_t> eligible) {
+    RequirePlayableLength("FindListSymmetry", table.Length);
     if (eligible.size() < SmallestExaminedList) return std::nullopt;
     return FindListSymmetry(TListPatterns(table, eligible));
 }
@@ -541,11 +541,13 @@ std::vector<std::uint32_t> ClassLeaders(const TListPatterns& set, const TListSym
 
 std::vector<std::uint32_t> ClassLeaders(TTableView table, std::span<const std::int32_t> eligible,
                                         const TListSymmetry& symmetry) {
+    RequirePlayableLength("ClassLeaders", table.Length);
     return ClassLeaders(TListPatterns(table, eligible), symmetry);
 }
 
 std::vector<std::uint32_t> SymmetryLeaders(TTableView table,
                                            std::span<const std::int32_t> eligible) {
+    RequirePlayableLength("SymmetryLeaders", table.Length);
     if (eligible.size() < SmallestExaminedList) return {};
     return SymmetryLeaders(TListPatterns(table, eligible));
 }

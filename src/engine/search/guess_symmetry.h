@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "game/table_view.h"
+#include "core/table_view.h"
 #include "search/list_patterns.h"
 
 namespace zembra {

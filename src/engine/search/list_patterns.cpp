@@ -9,14 +9,13 @@
 #include <type_traits>
 #include <utility>
 
-#include "game/pattern_length.h"
+#include "core/pattern_length.h"
+#include "simd/list_lanes.h"
 #include "simd/vector_lanes.h"
 
 namespace zembra {
 
 namespace {
-
-constexpr int DigitValues = 10;
 
 // Weights of each source slot's digits in the numeric value of a map's
 // image: the image of a pattern has the value sum over the slots s of
@@ -100,7 +99,7 @@ TListPatterns::TListPatterns(TTableView table, std::span<const std::int32_t> eli
       count_(eligible.size()),
       padded_((eligible.size() + LaneCount - 1) / LaneCount * LaneCount),
       order_(SpreadOrderOf(eligible.size())) {
-    if (length_ < MinPatternLength || length_ > MaxPatternLength) return;
+    RequirePlayableLength("TListPatterns", length_);
     planes_.assign(static_cast<std::size_t>(length_) * padded_, 0xFF);
     ZEMBRA_VECTOR_CALL(LayOutDigits, table, eligible, planes_.data(), padded_, order_);
     // Every digit is below 10 when the counts of 0 to 9 in each slot add up

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "game/table_view.h"
+#include "core/table_view.h"
 
 namespace zembra {
 

@@ -4,6 +4,9 @@
 #include <array>
 #include <cstddef>
 
+#include "core/engine_contract.h"
+#include "core/scoring.h"
+
 namespace zembra {
 
 namespace {
@@ -15,6 +18,7 @@ constexpr std::size_t CounterCount = 37;
 
 std::int32_t LargestCounter(TTableView table, std::span<const std::int32_t> eligible,
                             std::int32_t g) {
+    RequirePlayableLength("LargestCounter", table.Length);
     std::array<std::int32_t, CounterCount> counters{};
     const TPattern& guess = table.Digits(g);
     for (const std::int32_t c : eligible) {
@@ -28,6 +32,7 @@ std::int32_t LargestCounter(TTableView table, std::span<const std::int32_t> elig
 
 std::int32_t MinimaxChoice(TTableView table, std::span<const std::int32_t> eligible,
                            std::int32_t bound) {
+    RequirePlayableLength("MinimaxChoice", table.Length);
     std::int32_t best = -1;
     std::int32_t bestMax = bound;
     // A set can leave every candidate at or above the bound (59049 patterns

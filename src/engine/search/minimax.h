@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/table_view.h"
+#include "core/table_view.h"
 
 namespace zembra {
 

@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/pattern_length.h"
-#include "game/score_code.h"
+#include "core/pattern_length.h"
+#include "core/scoring.h"
 #include "search/block_scorer.h"
 #include "search/candidate_planes.h"
 #include "search/fast_minimax.h"
@@ -29,8 +29,6 @@
 namespace zembra {
 
 namespace {
-
-constexpr int DigitValues = 10;
 
 // Patterns of `length` digits, or of as many distinct digits.
 std::size_t PatternsOfLength(std::int32_t length, bool distinct) {
@@ -133,7 +131,7 @@ private:
         return WithPatternLength(table_.Length, [&](auto constant) {
             constexpr int Length = decltype(constant)::value;
             const TScoreCode guess = EncodeScore<Length>(table_.Digits(index));
-            std::array<std::int32_t, ScoreKeyCount> counts{};
+            TScoreTally counts{};
             for (const TScoreCode& code : codes_) ++counts[ScoreKeyOf<Length>(guess, code)];
             return *std::max_element(counts.begin(), counts.end());
         });
@@ -197,7 +195,7 @@ private:
 
 TTableGuesses::TTableGuesses(TTableView table) : table_(table) {
     const std::int32_t length = table.Length;
-    if (length < MinPatternLength || length > MaxPatternLength) return;
+    RequirePlayableLength("TTableGuesses", length);
     const std::size_t size = table.Entries.size();
     const bool every = size == PatternsOfLength(length, false);
     if (!every && size != PatternsOfLength(length, true)) return;

@@ -11,7 +11,7 @@
 // instruction set; a kernel that asks for it is compiled a third time, into
 // namespace `avx512`, on the wide lanes of wide_lanes.h. ZEMBRA_VECTOR_CALL
 // then runs the build that ActiveVectorUnit() names (the AVX2 build where
-// it names AVX-512), ZEMBRA_WIDE_VECTOR_CALL the wide build too. This
+// it names AVX-512 and the kernel has no wide build). This
 // scheme, and not target_clones, because
 //  - the choice is made on the first call, in ordinary code: a target_clones
 //    resolver runs while the loader relocates the program, before a
@@ -34,7 +34,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "game/pattern.h"
+#include "simd/vector_unit.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -72,15 +72,13 @@
 #endif
 
 // Calls the kernel function `f` of the build ActiveVectorUnit() names; the
-// file must have compiled its kernel with each_vector_unit.inc. Where the
-// processor has AVX-512, the AVX2 build runs: ZEMBRA_WIDE_VECTOR_CALL runs
-// the wide build of a kernel compiled with ZEMBRA_VECTOR_KERNEL_WIDE (one
-// look at the unit picks among the three).
+// file must have compiled its kernel with each_vector_unit.inc. A kernel
+// compiled with ZEMBRA_VECTOR_KERNEL_WIDE has an AVX-512 build of its own;
+// for any other, each_vector_unit.inc names its AVX2 build as the AVX-512
+// one, so that the processor's AVX-512 runs the AVX2 build (one look at the
+// unit picks among the three).
 #if defined(ZEMBRA_AVX2_BUILD)
-#define ZEMBRA_VECTOR_CALL(f, ...)                                                          \
-    (::zembra::ActiveVectorUnit() != ::zembra::TVectorUnit::Portable ? avx2::f(__VA_ARGS__) \
-                                                                     : portable::f(__VA_ARGS__))
-#define ZEMBRA_WIDE_VECTOR_CALL(f, ...)          \
+#define ZEMBRA_VECTOR_CALL(f, ...)               \
     ([&] {                                       \
         switch (::zembra::ActiveVectorUnit()) {  \
             case ::zembra::TVectorUnit::Avx512:  \
@@ -93,24 +91,9 @@
     }())
 #else
 #define ZEMBRA_VECTOR_CALL(f, ...) portable::f(__VA_ARGS__)
-#define ZEMBRA_WIDE_VECTOR_CALL(f, ...) portable::f(__VA_ARGS__)
 #endif
 
 namespace zembra {
-
-// In increasing order of what the processor must have.
-enum class TVectorUnit : std::uint8_t { Portable, Avx2, Avx512 };
-
-// The build every kernel runs: the best the processor has (AVX-512 with its
-// byte, word and 256-bit operations, else AVX2, else the portable build),
-// within the limit that LimitVectorUnit set. Cheap: one relaxed atomic load
-// after the first call.
-TVectorUnit ActiveVectorUnit();
-
-// For tests and benchmarks: from the next call on, every kernel runs the
-// best build up to `most` that the processor has; Avx512 lifts the limit.
-// Safe from any thread; a kernel already running finishes on its build.
-void LimitVectorUnit(TVectorUnit most);
 
 // Table entries judged together in one vector step; every plane the kernels
 // read is padded to a multiple of it.
@@ -299,31 +282,5 @@ constexpr bool HasLaneLookup(TAvx2Unit) { return true; }
     AddQuarterSums(counts, sums);
 }
 #endif
-
-// A guess as the kernels score it: its digits, and its distinct digit values
-// with how often each occurs (the common digits of a pair are the sum, over
-// the guess's values, of the smaller of the two counts).
-struct TGuessPlan {
-    std::array<std::uint8_t, MaxPatternLength> Digits{};
-    std::array<std::uint8_t, MaxPatternLength> Values{};
-    std::array<std::uint8_t, MaxPatternLength> Counts{};
-    int Distinct = 0;
-
-    TGuessPlan() = default;
-    TGuessPlan(const TPattern& guess, int length) {
-        for (int i = 0; i < length; ++i) {
-            const std::uint8_t digit = guess[static_cast<std::size_t>(i)];
-            Digits[static_cast<std::size_t>(i)] = digit;
-            const auto last = Values.begin() + Distinct;
-            const auto found = std::find(Values.begin(), last, digit);
-            if (found == last) {
-                Values[static_cast<std::size_t>(Distinct)] = digit;
-                Counts[static_cast<std::size_t>(Distinct++)] = 1;
-            } else {
-                ++Counts[static_cast<std::size_t>(found - Values.begin())];
-            }
-        }
-    }
-};
 
 }  // namespace zembra

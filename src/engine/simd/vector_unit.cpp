@@ -1,3 +1,5 @@
+#include "simd/vector_unit.h"
+
 #include <algorithm>
 #include <atomic>
 

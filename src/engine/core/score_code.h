@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 
 namespace zembra {
 
@@ -74,19 +74,6 @@ constexpr int CommonDigits(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t smaller = (b & takeB) | (a & ~takeB);
     // The product's top field sums all fields; each partial sum is at most 6.
     return static_cast<int>(((smaller * FieldLow) >> TopField) & 31);
-}
-
-// Scores as keys: bulls * ScoreKeyStride + cows, a key of its own for each
-// score (no two scores share one), all below ScoreKeyCount.
-inline constexpr std::size_t ScoreKeyStride = MaxPatternLength + 1;
-inline constexpr std::size_t ScoreKeyCount = ScoreKeyStride * ScoreKeyStride;
-
-// The key of the score of `other` against `guess`, both of Length digits.
-template <int Length>
-constexpr std::size_t ScoreKeyOf(const TScoreCode& guess, const TScoreCode& other) {
-    const int bulls = Length - Mismatches(guess.Digits, other.Digits);
-    const int cows = CommonDigits(guess.Counts, other.Counts) - bulls;
-    return static_cast<std::size_t>(bulls) * ScoreKeyStride + static_cast<std::size_t>(cows);
 }
 
 }  // namespace zembra

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/game_constants.h"
+
 namespace zembra {
 
 class TEngineContractError : public std::invalid_argument {
@@ -26,9 +28,24 @@ private:
     std::string term_;
 };
 
+// Whether a pattern of `length` digits can be played: 3 to 6.
+constexpr bool IsPlayableLength(std::int32_t length) {
+    return length >= MinPatternLength && length <= MaxPatternLength;
+}
+
+// Refuses `operation` for a pattern length of `length` digits, one that
+// cannot be played. Every entry point of the engine that is given a length,
+// or a table with its length, refuses any length outside 3 to 6 this way:
+// none clamps it, counts it as another length or answers nothing.
+[[noreturn]] void RefuseLength(const char* operation, std::int32_t length);
+
 // Refuses `operation` unless a pattern length of `length` digits can be
 // played: 3 to 6 (MinPatternLength to MaxPatternLength), what a pattern's
-// slots hold.
-void RequirePlayableLength(const char* operation, std::int32_t length);
+// slots hold. Returns `length`, for a constructor's initialiser.
+// Inline, so that the compiler knows the length's range after the check.
+inline std::int32_t RequirePlayableLength(const char* operation, std::int32_t length) {
+    if (!IsPlayableLength(length)) RefuseLength(operation, length);
+    return length;
+}
 
 }  // namespace zembra

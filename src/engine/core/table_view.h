@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/pattern.h"
+#include "core/pattern.h"
 
 namespace zembra {
 
@@ -18,11 +18,5 @@ struct TTableView {
         return Entries[static_cast<std::size_t>(i)].Digits;
     }
 };
-
-// The plain scoring rule: the bulls and cows of `pattern` against
-// `candidate`, their first `length` slots. Each candidate digit pairs with
-// the first unpaired equal digit of the pattern.
-void ScorePair(const TPattern& pattern, const TPattern& candidate, std::int32_t length,
-               std::int32_t& bulls, std::int32_t& cows);
 
 }  // namespace zembra

@@ -2,16 +2,12 @@
 // Patterns, candidate-table entries and the engine's half of a guess row.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
-namespace zembra {
+#include "core/game_constants.h"
 
-// Longest pattern the game plays, and the number of slots of every pattern.
-inline constexpr int MaxPatternLength = 6;
-// Shortest pattern the game plays.
-inline constexpr int MinPatternLength = 3;
-// Number of rows on the guess board (rows 1 to 30).
-inline constexpr int BoardRowCount = 30;
+namespace zembra {
 
 // Six digit slots, slot 0 the leftmost digit. Only the first PatternLength
 // slots belong to the pattern; a slot holding a value above 9 comes from a
@@ -23,6 +19,10 @@ struct TCandidate {
     TPattern Digits{};
     std::uint8_t Eligible = 0;  // 1 while the entry may still be the secret
 };
+
+// The bytes of one table entry, as the passes that read the table in place
+// step through it.
+inline constexpr std::size_t EntryBytes = sizeof(TCandidate);
 
 // The data of one guess: an index into the candidate table and its score.
 // Bulls and Cows are -1 for a computer guess that is not scored yet.
