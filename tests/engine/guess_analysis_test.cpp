@@ -466,6 +466,11 @@ TEST(guess_analysis, ReviewOfATieSaysTheGuessWasAsStrong) {
     EXPECT_EQ(GuessReviewLines(tie, rows, 0, 4)[5],
               "It was as strong as the best guess of all patterns: any score leaves at most 3048 "
               "(as with 0123)");
+    // Better than the strongest level's choice: told so, not that the
+    // choice was stronger.
+    EXPECT_EQ(GuessReviewLines(tie, rows, 0, 4)[4],
+              "It split them better than the strongest level's guess 0123, whose worst score "
+              "leaves at most 3100");
 }
 
 // The guess that solved the game is told it was the pattern, in its lines

@@ -35,6 +35,12 @@ std::string StrongestLine(const TGuessAnalysis& a, const TPattern& guess, std::i
         return "It was as strong as the strongest guess: any score leaves at most " + most +
                " (as with " + DigitsText(a.Strongest, length) + ")";
     }
+    // A guess that splits better than the strongest level's choice is never
+    // told that the choice was stronger.
+    if (a.Largest < a.StrongestLargest) {
+        return "It split them better than the strongest level's guess " +
+               DigitsText(a.Strongest, length) + ", whose worst score leaves at most " + most;
+    }
     return "The strongest guess was " + DigitsText(a.Strongest, length) +
            ": any score of it leaves at most " + most;
 }
