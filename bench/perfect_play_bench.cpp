@@ -69,7 +69,8 @@ std::vector<std::vector<std::int32_t>> BandPositions(TGameEngine& engine, bool r
 
 void BM_PerfectPlay(benchmark::State& state) {
     const bool repeats = state.range(0) != 0;
-    const TGuessRule rule = state.range(1) != 0 ? TGuessRule::FittingOnly : TGuessRule::AnyPattern;
+    const TPerfectRule rule =
+        state.range(1) != 0 ? TPerfectRule::FittingOnly : TPerfectRule::AnyPattern;
     const TBand& band = Bands[state.range(2)];
     TSilentHost host;
     host.Repeats = repeats;
@@ -112,7 +113,8 @@ BENCHMARK(BM_PerfectPlay)
 // thread cap's threads.
 void BM_PerfectWholeGame(benchmark::State& state) {
     const bool repeats = state.range(0) != 0;
-    const TGuessRule rule = state.range(1) != 0 ? TGuessRule::FittingOnly : TGuessRule::AnyPattern;
+    const TPerfectRule rule =
+        state.range(1) != 0 ? TPerfectRule::FittingOnly : TPerfectRule::AnyPattern;
     TSilentHost host;
     host.Repeats = repeats;
     TGameEngine engine(host);

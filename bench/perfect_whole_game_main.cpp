@@ -38,14 +38,14 @@ int main(int argc, char** argv) {
     std::int32_t seconds = 600;
     std::int32_t length = 4;
     bool repeats = false;
-    TGuessRule rule = TGuessRule::AnyPattern;
+    TPerfectRule rule = TPerfectRule::AnyPattern;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg.starts_with("--threads=")) threads = std::max(1, std::atoi(argv[i] + 10));
         if (arg.starts_with("--seconds=")) seconds = std::max(1, std::atoi(argv[i] + 10));
         if (arg.starts_with("--digits=")) length = std::clamp(std::atoi(argv[i] + 9), 3, 4);
         if (arg == "--repeats") repeats = true;
-        if (arg == "--fitting") rule = TGuessRule::FittingOnly;
+        if (arg == "--fitting") rule = TPerfectRule::FittingOnly;
     }
     TSilentHost host;
     host.Repeats = repeats;
@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     });
     std::printf("%d digits, %s, %s rule, %d threads, %d s a group\n", length,
                 repeats ? "repeats" : "no repeats",
-                rule == TGuessRule::AnyPattern ? "any-pattern" : "fitting-only", threads, seconds);
+                rule == TPerfectRule::AnyPattern ? "any-pattern" : "fitting-only", threads,
+                seconds);
     TPerfectSolver solver(table, rule, threads);
     TPerfectBounds total{engine.TableSize, engine.TableSize};
     const auto start = std::chrono::steady_clock::now();

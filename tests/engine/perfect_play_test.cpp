@@ -66,8 +66,8 @@ TEST_P(PerfectPlayPositions, MatchesTheLiteralRecursionUnderBothRules) {
     const TTableView table = setup.Engine.Table();
     const std::vector<std::int32_t> set = Fitting(setup.Engine, c.Rows);
     ASSERT_EQ(set.size(), c.Size);
-    for (const TGuessRule rule : {TGuessRule::AnyPattern, TGuessRule::FittingOnly}) {
-        SCOPED_TRACE(rule == TGuessRule::AnyPattern ? "any pattern" : "fitting only");
+    for (const TPerfectRule rule : {TPerfectRule::AnyPattern, TPerfectRule::FittingOnly}) {
+        SCOPED_TRACE(rule == TPerfectRule::AnyPattern ? "any pattern" : "fitting only");
         TReferencePerfectPlay reference(table, rule);
         TPerfectSolver solver(table, rule);
         const std::int64_t exact = reference.Total(set);
@@ -87,11 +87,11 @@ TEST_P(PerfectPlayPositions, MatchesTheLiteralRecursionUnderBothRules) {
             if (total.Lower == exact) solverPerfect.push_back(guess);
         }
         EXPECT_EQ(solverPerfect, perfect);
-        if (c.BestOutside && rule == TGuessRule::AnyPattern) {
+        if (c.BestOutside && rule == TPerfectRule::AnyPattern) {
             for (const std::int32_t guess : perfect)
                 EXPECT_FALSE(std::binary_search(set.begin(), set.end(), guess)) << guess;
         }
-        if (c.EveryPatternTies && rule == TGuessRule::FittingOnly) {
+        if (c.EveryPatternTies && rule == TPerfectRule::FittingOnly) {
             EXPECT_EQ(perfect, set);
         }
     }
@@ -120,13 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
 struct TBudgetCase {
     std::int32_t Length;
     bool Repeats;
-    TGuessRule Rule;
+    TPerfectRule Rule;
     TScoredRow Row;
 };
 
 void PrintTo(const TBudgetCase& c, std::ostream* os) {
     *os << c.Length << " digits, " << (c.Repeats ? "repeats" : "no repeats") << ", "
-        << (c.Rule == TGuessRule::AnyPattern ? "any pattern" : "fitting only");
+        << (c.Rule == TPerfectRule::AnyPattern ? "any pattern" : "fitting only");
 }
 
 class PerfectPlayBudget : public testing::TestWithParam<TBudgetCase> {};
@@ -159,10 +159,10 @@ TEST_P(PerfectPlayBudget, BoundsHoldTheExactValueAndThreadsAgree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Medium, PerfectPlayBudget,
-    testing::Values(TBudgetCase{3, false, TGuessRule::AnyPattern, {"012", 0, 1}},
-                    TBudgetCase{3, true, TGuessRule::FittingOnly, {"012", 0, 1}},
-                    TBudgetCase{4, false, TGuessRule::FittingOnly, {"0123", 1, 2}},
-                    TBudgetCase{4, false, TGuessRule::AnyPattern, {"0123", 3, 0}}));
+    testing::Values(TBudgetCase{3, false, TPerfectRule::AnyPattern, {"012", 0, 1}},
+                    TBudgetCase{3, true, TPerfectRule::FittingOnly, {"012", 0, 1}},
+                    TBudgetCase{4, false, TPerfectRule::FittingOnly, {"0123", 1, 2}},
+                    TBudgetCase{4, false, TPerfectRule::AnyPattern, {"0123", 3, 0}}));
 
 }  // namespace
 }  // namespace zembra::test

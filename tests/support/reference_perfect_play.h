@@ -22,7 +22,7 @@ class TReferencePerfectPlay {
 public:
     using TSet = std::vector<std::int32_t>;
 
-    TReferencePerfectPlay(TTableView table, TGuessRule rule) : table_(table), rule_(rule) {}
+    TReferencePerfectPlay(TTableView table, TPerfectRule rule) : table_(table), rule_(rule) {}
 
     std::int64_t Total(const TSet& set) {
         if (set.size() == 1) return 1;
@@ -59,7 +59,7 @@ public:
 
     // The guesses the rule allows, in table order.
     std::vector<std::int32_t> Allowed(const TSet& set) const {
-        if (rule_ == TGuessRule::FittingOnly) return set;
+        if (rule_ == TPerfectRule::FittingOnly) return set;
         std::vector<std::int32_t> allowed;
         const auto size = static_cast<std::int32_t>(table_.Entries.size());
         for (std::int32_t guess = 0; guess < size; ++guess) {
@@ -82,7 +82,7 @@ private:
     }
 
     TTableView table_;
-    TGuessRule rule_;
+    TPerfectRule rule_;
     std::map<TSet, std::int64_t> values_;
 };
 

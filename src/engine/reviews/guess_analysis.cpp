@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "game/pattern_length.h"
 #include "game/score_code.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"
@@ -149,18 +150,16 @@ private:
 
 std::vector<TGuessAnalysis> AnalyseGuesses(TTableView table, std::span<const TReviewRow> rows,
                                            const TAnalysisOptions& options) {
-    switch (table.Length) {
-        case 3:
-            return TAnalyser<3>(table.Entries, options).Run(rows);
-        case 4:
-            return TAnalyser<4>(table.Entries, options).Run(rows);
-        case 5:
-            return TAnalyser<5>(table.Entries, options).Run(rows);
-        case 6:
-            return TAnalyser<6>(table.Entries, options).Run(rows);
-        default:
-            return {};
+    std::vector<TGuessAnalysis> results = WithPatternLength(table.Length, [&](auto length) {
+        return TAnalyser<decltype(length)::value>(table.Entries, options).Run(rows);
+    });
+    if (options.RatePerfectPlay) {
+        const std::vector<TPerfectRating> ratings =
+            RatePerfectPlay(table, rows, {std::max(1, options.Threads), options.PerfectBudget});
+        for (std::size_t k = 0; k < results.size() && k < ratings.size(); ++k)
+            results[k].Perfect = ratings[k];
     }
+    return results;
 }
 
 }  // namespace zembra

@@ -157,7 +157,7 @@ std::int32_t OpenScores(std::int32_t length) { return (length + 1) * (length + 2
 
 struct TPerfectSolver::TState {
     TTableView Table;
-    TGuessRule Rule;
+    TPerfectRule Rule;
     std::int32_t Threads;
     std::vector<TScoreCode> Codes;
     std::optional<TTableGuesses> Guesses;  // the table's patterns, for class leaders
@@ -212,7 +212,7 @@ public:
         std::int64_t best = known.Upper;
         std::int64_t lowest = UnboundedTotal;
         Try(set, members, cutoff, best, lowest);
-        if (state_.Rule == TGuessRule::AnyPattern) {
+        if (state_.Rule == TPerfectRule::AnyPattern) {
             // A guess outside the position finds no pattern at once.
             const std::int64_t floor = LeastTotal(n + 1, open_) - 1;
             if (floor < std::min(best, cutoff) && !state_.OutOfBudget()) {
@@ -284,7 +284,7 @@ public:
         if (perfect < 0) {
             // A guess outside the position only where its bound may beat
             // the members' cheapest.
-            if (state_.Rule == TGuessRule::AnyPattern &&
+            if (state_.Rule == TPerfectRule::AnyPattern &&
                 LeastTotal(n + 1, open_) - 1 < guesses.front().Lower) {
                 std::vector<TGuessBound> others =
                     Guesses(set, Others(set, leaders), false, perfect);
@@ -358,7 +358,7 @@ public:
     std::vector<TGuessBound> AllGuesses(const TSet& set, std::int32_t& perfect) {
         const std::vector<std::int32_t> leaders = Leaders(set);
         std::vector<TGuessBound> guesses = Guesses(set, Members(set, leaders), true, perfect);
-        if (perfect >= 0 || state_.Rule == TGuessRule::FittingOnly) return guesses;
+        if (perfect >= 0 || state_.Rule == TPerfectRule::FittingOnly) return guesses;
         const std::vector<TGuessBound> others = Guesses(set, Others(set, leaders), true, perfect);
         guesses.insert(guesses.end(), others.begin(), others.end());
         std::stable_sort(guesses.begin(), guesses.end(), CheaperFirst);
@@ -485,7 +485,7 @@ private:
     std::vector<std::int32_t> Leaders(const TSet& set) const {
         std::vector<std::int32_t> leaders;
         if (set.size() < SymmetryFrom) return leaders;
-        const bool any = state_.Rule == TGuessRule::AnyPattern;
+        const bool any = state_.Rule == TPerfectRule::AnyPattern;
         if (any && !state_.Guesses->Closed()) return leaders;
         const auto symmetry = FindListSymmetry(state_.Table, set);
         if (!symmetry) return leaders;
@@ -613,7 +613,7 @@ private:
 
 }  // namespace
 
-TPerfectSolver::TPerfectSolver(TTableView table, TGuessRule rule, std::int32_t threads)
+TPerfectSolver::TPerfectSolver(TTableView table, TPerfectRule rule, std::int32_t threads)
     : state_(std::make_unique<TState>()) {
     state_->Table = table;
     state_->Rule = rule;
@@ -623,7 +623,7 @@ TPerfectSolver::TPerfectSolver(TTableView table, TGuessRule rule, std::int32_t t
         for (const TCandidate& entry : table.Entries)
             state_->Codes.push_back(EncodeScore<decltype(length)::value>(entry.Digits));
     });
-    if (rule == TGuessRule::AnyPattern) state_->Guesses.emplace(table);
+    if (rule == TPerfectRule::AnyPattern) state_->Guesses.emplace(table);
 }
 
 TPerfectSolver::~TPerfectSolver() = default;

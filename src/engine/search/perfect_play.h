@@ -24,7 +24,7 @@
 
 namespace zembra {
 
-enum class TGuessRule : std::uint8_t {
+enum class TPerfectRule : std::uint8_t {
     AnyPattern,   // every pattern of the table may be guessed
     FittingOnly,  // only the patterns of the position
 };
@@ -63,7 +63,7 @@ public:
     // The table holds digits 0 to 9 at a length of 3 to 6 and must outlive
     // the solver. `threads` counts the caller's thread; the helpers are the
     // process's shared ones.
-    TPerfectSolver(TTableView table, TGuessRule rule, std::int32_t threads = 1);
+    TPerfectSolver(TTableView table, TPerfectRule rule, std::int32_t threads = 1);
     ~TPerfectSolver();
     TPerfectSolver(const TPerfectSolver&) = delete;
     TPerfectSolver& operator=(const TPerfectSolver&) = delete;
