@@ -15,6 +15,7 @@
 
 #include "bench_support.h"
 #include "game/random.h"
+#include "reviews/perfect_rating.h"
 #include "reviews/score_review.h"
 #include "search/perfect_play.h"
 #include "self_play.h"
@@ -47,18 +48,27 @@ std::vector<std::int32_t> Fitting(TTableView table, std::span<const TReviewRow> 
     return set;
 }
 
+// The rows of a game the computer played against itself at the level, a
+// secret from the seed.
+std::vector<TReviewRow> SelfPlayedRows(TGameEngine& engine, std::int32_t level,
+                                       std::uint64_t seed) {
+    BuildTable(engine, 4, level);
+    RandSeed(seed);
+    TPattern secret{};
+    engine.MakeRandomPattern(secret);
+    PlaySelfScoredGame(engine, secret);
+    return ScoredGameRows(engine);
+}
+
 // The positions of the band: those before each row of self-played games
 // at each level, the same every run.
 std::vector<std::vector<std::int32_t>> BandPositions(TGameEngine& engine, bool repeats,
                                                      const TBand& band) {
     std::set<std::vector<std::int32_t>> found;
     for (std::uint64_t game = 0; game < 200 && found.size() < PerBand; ++game) {
-        BuildTable(engine, 4, 1 + static_cast<std::int32_t>(game % 3));
-        RandSeed(20270103 + game * 2 + (repeats ? 1 : 0));
-        TPattern secret{};
-        engine.MakeRandomPattern(secret);
-        PlaySelfScoredGame(engine, secret);
-        const std::vector<TReviewRow> rows = ScoredGameRows(engine);
+        const std::vector<TReviewRow> rows =
+            SelfPlayedRows(engine, 1 + static_cast<std::int32_t>(game % 3),
+                           20270103 + game * 2 + (repeats ? 1 : 0));
         for (std::size_t k = 1; k < rows.size() && found.size() < PerBand; ++k) {
             std::vector<std::int32_t> set = Fitting(engine.Table(), rows, k);
             if (set.size() >= band.Smallest && set.size() <= band.Largest) found.insert(set);
@@ -106,6 +116,39 @@ void BM_PerfectPlay(benchmark::State& state) {
 BENCHMARK(BM_PerfectPlay)
     ->ArgNames({"repeats", "fitting", "band"})
     ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2, 3}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The review's rating of a whole self-played 4-digit game against perfect
+// play, as the review runs it: four threads, the budget of 3 seconds a game.
+void BM_PerfectRating(benchmark::State& state) {
+    TSilentHost host;
+    host.Repeats = state.range(0) != 0;
+    TGameEngine engine(host);
+    const std::vector<TReviewRow> rows =
+        SelfPlayedRows(engine, 1 + static_cast<std::int32_t>(state.range(1) % 3),
+                       20270104 + static_cast<std::uint64_t>(state.range(1)));
+    std::vector<TPerfectRating> ratings;
+    for (auto _ : state) {
+        ratings = RatePerfectPlay(engine.Table(), rows, {.Threads = std::min(4, ThreadCap())});
+        benchmark::DoNotOptimize(ratings.data());
+    }
+    std::int32_t rated = 0;
+    std::int32_t exact = 0;
+    for (const TPerfectRating& r : ratings) {
+        rated += r.Rated ? 1 : 0;
+        exact += r.Rated && r.Any.Guess.Exact() && r.Any.Best.Exact() && r.Fitting.Best.Exact() &&
+                         (!r.Fits || r.Fitting.Guess.Exact())
+                     ? 1
+                     : 0;
+    }
+    state.counters["rows"] = static_cast<double>(rows.size());
+    state.counters["rated"] = rated;
+    state.counters["exact"] = exact;
+}
+BENCHMARK(BM_PerfectRating)
+    ->ArgNames({"repeats", "game"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4, 5}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
