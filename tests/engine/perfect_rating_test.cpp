@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,27 @@ TEST(PerfectRating, MatchesTheLiteralRecursionOnEachRowOfAGame) {
             EXPECT_EQ(rated.Perfect(), total == best);
         }
     }
+}
+
+// At 5 digits with repeats (100,000 patterns) only positions of up to 504
+// patterns are rated: not the whole table, not the 640 that 3 bulls leave,
+// but the 32 that 4 bulls then leave.
+TEST(PerfectRating, RatesOnlyPositionsWithinTheLimits) {
+    TEngineSetup setup(5, true);
+    const TGameEngine& e = setup.Engine;
+    const std::vector<TReviewRow> rows = {Row(e, "01284", 3, 0), Row(e, "01234", 4, 0),
+                                          Row(e, "01239", 5, 0)};
+    const std::vector<TPerfectRating> ratings =
+        RatePerfectPlay(e.Table(), rows, {.Threads = 2, .Budget = std::chrono::milliseconds(200)});
+    ASSERT_EQ(ratings.size(), 3u);
+    EXPECT_FALSE(ratings[0].Rated);
+    EXPECT_FALSE(ratings[1].Rated);
+    ASSERT_TRUE(ratings[2].Rated);
+    EXPECT_EQ(ratings[2].Before, 32);
+    EXPECT_EQ(ratings[2].After, 1);
+    // Bounds hold whatever the budget allowed.
+    EXPECT_LE(ratings[2].Any.Best.Lower, ratings[2].Any.Best.Upper);
+    EXPECT_LE(ratings[2].Any.Best.Upper, ratings[2].Any.Guess.Upper);
 }
 
 TEST(PerfectRating, AveragesToTwoDecimals) {

@@ -64,7 +64,11 @@ std::vector<TPerfectRating> RatePerfectPlay(TTableView table, std::span<const TR
         TPerfectRating& rating = ratings[k];
         const std::int32_t guess = IndexOf(table, row.Guess);
         const auto before = static_cast<std::int32_t>(live.size());
-        if (before > 0 && before <= PerfectRatingLimit && guess >= 0) {
+        const bool small =
+            before <= PerfectRatingLimit &&
+            static_cast<std::int64_t>(before) * static_cast<std::int64_t>(table.Entries.size()) <=
+                PerfectRatingPairs;
+        if (before > 0 && small && guess >= 0) {
             rating.Rated = true;
             rating.Before = before;
             rating.After = static_cast<std::int32_t>(left.size());

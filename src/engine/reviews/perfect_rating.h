@@ -18,9 +18,14 @@
 
 namespace zembra {
 
-// Positions of more patterns than this are not rated: their search would
-// not settle within a review and its greedy bound alone takes too long.
+// Positions of more patterns than this, or whose patterns times the
+// table's exceed PerfectRatingPairs, are not rated: their search would not
+// settle within a review, and a single step of it (every guess of the
+// table scored against every pattern) or its greedy bound alone would take
+// longer than the review may. At 4 digits every position but the whole
+// table with repeats is rated; at 5 digits up to 504 patterns, at 6 up to 50.
 inline constexpr std::int32_t PerfectRatingLimit = 5040;
+inline constexpr std::int64_t PerfectRatingPairs = std::int64_t{5040} * 10000;
 
 // The whole review's budget: about 3 seconds a game, shared among the rows.
 inline constexpr std::chrono::milliseconds PerfectReviewBudget{3000};
@@ -63,8 +68,8 @@ struct TPerfectRatingOptions {
 
 // Rates `rows` (each a guess and its true score) against the entries of
 // `table` at its length, 3 to 6; one result per row, in row order. Rows
-// after a score no pattern can give, and rows of more than
-// PerfectRatingLimit patterns, are not rated. The budget is shared out
+// after a score no pattern can give, and rows of more patterns than the
+// limits above, are not rated. The budget is shared out
 // among the rows still to rate, and within a row among its four searches.
 std::vector<TPerfectRating> RatePerfectPlay(TTableView table, std::span<const TReviewRow> rows,
                                             const TPerfectRatingOptions& options = {});
