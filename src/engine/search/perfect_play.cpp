@@ -23,13 +23,14 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "game/pattern_length.h"
 #include "game/score_code.h"
 #include "search/guess_symmetry.h"
 #include "search/list_patterns.h"
+#include "search/position_bounds.h"
+#include "search/split_shapes.h"
 #include "search/table_choice.h"
 #include "search/worker_pool.h"
 
@@ -42,92 +43,6 @@ using TSet = std::vector<std::int32_t>;
 // Positions at least this large have their symmetry looked for: below it
 // the search for maps costs more than the guesses it saves.
 constexpr std::size_t SymmetryFrom = 40;
-// Positions the table of bounds holds at most.
-constexpr std::size_t BoundsCapacity = std::size_t{1} << 22;
-
-struct TSetHash {
-    std::size_t operator()(const TSet& set) const {
-        std::uint64_t hash = 0xcbf29ce484222325ULL;
-        for (const std::int32_t index : set) {
-            hash ^= static_cast<std::uint32_t>(index);
-            hash *= 0x100000001b3ULL;
-        }
-        return static_cast<std::size_t>(hash ^ (hash >> 29));
-    }
-};
-
-// The proven bounds of each position searched, in shards so that threads
-// seldom wait for one another.
-class TBoundsTable {
-public:
-    std::optional<TPerfectBounds> Find(const TSet& set) {
-        TShard& shard = ShardOf(set);
-        const std::lock_guard lock(shard.Mutex);
-        const auto found = shard.Map.find(set);
-        if (found == shard.Map.end()) return std::nullopt;
-        return found->second;
-    }
-
-    // Keeps the tighter of each bound.
-    void Store(const TSet& set, TPerfectBounds bounds) {
-        TShard& shard = ShardOf(set);
-        const std::lock_guard lock(shard.Mutex);
-        const auto found = shard.Map.find(set);
-        if (found != shard.Map.end()) {
-            found->second.Lower = std::max(found->second.Lower, bounds.Lower);
-            found->second.Upper = std::min(found->second.Upper, bounds.Upper);
-            return;
-        }
-        if (size_.load(std::memory_order_relaxed) >= BoundsCapacity) return;
-        shard.Map.emplace(set, bounds);
-        size_.fetch_add(1, std::memory_order_relaxed);
-    }
-
-private:
-    static constexpr std::size_t Shards = 64;
-    struct TShard {
-        std::mutex Mutex;
-        std::unordered_map<TSet, TPerfectBounds, TSetHash> Map;
-    };
-    TShard& ShardOf(const TSet& set) { return shards_[TSetHash{}(set) % Shards]; }
-
-    std::array<TShard, Shards> shards_;
-    std::atomic<std::size_t> size_{0};
-};
-
-// The splits of one position met so far, each kept whole so that two are
-// one only where they are equal, not merely where their hashes are.
-class TShapeSet {
-public:
-    TShapeSet(std::size_t most, std::size_t length) : length_(length) {
-        std::size_t slots = 16;
-        while (slots < 2 * most) slots *= 2;
-        slots_.assign(most == 0 ? 0 : slots, Empty);
-        shapes_.reserve(most * length);
-    }
-
-    // Whether the shape is new (and now kept).
-    bool Insert(std::span<const std::uint8_t> shape) {
-        std::uint64_t hash = 0xcbf29ce484222325ULL;
-        for (const std::uint8_t byte : shape) hash = (hash ^ byte) * 0x100000001b3ULL;
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = (hash ^ (hash >> 31)) & mask;; at = (at + 1) & mask) {
-            if (slots_[at] == Empty) {
-                slots_[at] = static_cast<std::uint32_t>(shapes_.size() / length_);
-                shapes_.insert(shapes_.end(), shape.begin(), shape.end());
-                return true;
-            }
-            const auto kept = shapes_.begin() + static_cast<std::ptrdiff_t>(slots_[at] * length_);
-            if (std::equal(shape.begin(), shape.end(), kept)) return false;
-        }
-    }
-
-private:
-    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
-    std::size_t length_;
-    std::vector<std::uint32_t> slots_;
-    std::vector<std::uint8_t> shapes_;
-};
 
 // A guess of a position with its lower bound.
 struct TGuessBound {
