@@ -12,12 +12,16 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
+#include <chrono>
 
 #include "board_looks.h"
 #include "game/game_reviews.h"
 #include "game_rig.h"
 #include "reviews/guess_analysis.h"
 #include "reviews/guess_review_text.h"
+#include "reviews/perfect_rating.h"
+#include "reviews/perfect_rating_text.h"
 #include "reviews/score_review.h"
 #include "widgets/design_units.h"
 #include "window/guess_board.h"
@@ -124,14 +128,29 @@ void TGuessReviewTest::userGameEndsWithItsReview() {
     const auto n = static_cast<int>(rows.size());
     QTRY_VERIFY_WITH_TIMEOUT(!rig.f.GuessEdit(n)->toolTip().isEmpty(), 10000);
     const std::vector<TGuessAnalysis> analyses = AnalyseGuesses(e.Table(), rows);
+    const std::vector<TPerfectRating> ratings =
+        RatePerfectPlay(e.Table(), rows, {.Budget = std::chrono::milliseconds(1)});
     int marked = 0;
     for (int k = 1; k <= n; ++k) {
         const TGuessAnalysis& a = analyses[static_cast<std::size_t>(k - 1)];
         const QStringList lines =
             ToLines(GuessReviewLines(a, rows, static_cast<std::size_t>(k - 1), length));
         QLineEdit* edit = rig.f.GuessEdit(k);
-        QCOMPARE(edit->toolTip(), lines.join(QLatin1Char('\n')));
-        QCOMPARE(edit->accessibleDescription(), lines.join(QStringLiteral(". ")));
+        // The review's lines, then the rating against perfect play, whose
+        // figures depend on how far its budget got, but whose luck does not.
+        const QStringList shown = edit->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(shown.mid(0, lines.size()), lines);
+        QCOMPARE(edit->accessibleDescription(), shown.join(QStringLiteral(". ")));
+        const TPerfectRating& rating = ratings[static_cast<std::size_t>(k - 1)];
+        const QStringList rated = shown.mid(lines.size());
+        if (rating.Rated) {
+            QVERIFY(rated.size() >= 2);
+            QVERIFY(rated.first().startsWith(
+                QStringLiteral("Played perfectly from here, this guess needs ")));
+            QCOMPARE(rated.last(), ToLines(PerfectRatingLines(rating, length)).last());
+        } else {
+            QVERIFY(rated.isEmpty());
+        }
         // The guess that solved the game was the pattern; every other says
         // what its score left.
         QCOMPARE(lines.value(2), solves && k == n ? QStringLiteral("It was the pattern")
@@ -154,10 +173,24 @@ void TGuessReviewTest::userGameEndsWithItsReview() {
 
     const QStringList status = rig.user.StatusLines();
     const QStringList review = ToLines(GuessReviewLogLines(analyses, rows, length));
+    // After the review's lines, a line per rated row and the summary.
+    const auto ratedRows = static_cast<int>(std::count_if(
+        ratings.begin(), ratings.end(), [](const TPerfectRating& r) { return r.Rated; }));
+    const int perfect = ratedRows > 0 ? ratedRows + 1 : 0;
     if (hints) {
-        QVERIFY(status.size() > review.size());
-        QCOMPARE(status.mid(status.size() - review.size()), review);
-        const QString last = status[status.size() - review.size() - 1];
+        QVERIFY(status.size() > review.size() + perfect);
+        const QStringList own = status.mid(status.size() - review.size() - perfect, review.size());
+        QCOMPARE(own, review);
+        const QStringList against = status.mid(status.size() - perfect);
+        for (int i = 0; i + 1 < against.size(); ++i) {
+            QVERIFY2(against[i].startsWith(QStringLiteral("Against perfect play, guess ")),
+                     qPrintable(against[i]));
+        }
+        if (perfect > 0) {
+            QVERIFY2(against.last().startsWith(QStringLiteral("Against perfect play: ")),
+                     qPrintable(against.last()));
+        }
+        const QString last = status[status.size() - review.size() - perfect - 1];
         QVERIFY2(last.startsWith(QStringLiteral("Possibles down from ")), qPrintable(last));
         QCOMPARE(review.size(), n + 1);
         if (solves)
@@ -165,6 +198,7 @@ void TGuessReviewTest::userGameEndsWithItsReview() {
                      qPrintable(review[n - 1]));
     } else {
         QVERIFY(status.filter(QStringLiteral("Review")).isEmpty());
+        QVERIFY(status.filter(QStringLiteral("Against perfect play")).isEmpty());
     }
 
     // The next Start builds the board anew: no mark or review is left on the

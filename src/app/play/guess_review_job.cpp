@@ -3,9 +3,12 @@
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QThreadPool>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <utility>
+
+#include "search/cpu_affinity.h"
 
 namespace zembra::ui {
 
@@ -33,7 +36,12 @@ void TGuessReviewJob::Start(std::vector<TCandidate> table, std::int32_t length,
     QThreadPool::globalInstance()->start(
         [promise, table = std::move(table), length, rows = std::move(rows)] {
             try {
-                promise->addResult(AnalyseGuesses(TTableView{table, length}, rows));
+                // With each guess rated against perfect play, on up to four
+                // threads and within the review's budget (PerfectReviewBudget).
+                TAnalysisOptions options;
+                options.Threads = std::min(4, UsableCores());
+                options.RatePerfectPlay = true;
+                promise->addResult(AnalyseGuesses(TTableView{table, length}, rows, options));
             } catch (const std::exception&) {
                 // Out of memory: no review rather than a lost window.
             }

@@ -151,9 +151,16 @@ private:
 std::vector<TGuessAnalysis> AnalyseGuesses(TTableView table, std::span<const TReviewRow> rows,
                                            const TAnalysisOptions& options) {
     RequirePlayableLength("AnalyseGuesses", table.Length);
-    return WithPatternLength(table.Length, [&](auto length) {
+    std::vector<TGuessAnalysis> results = WithPatternLength(table.Length, [&](auto length) {
         return TAnalyser<decltype(length)::value>(table.Entries, options).Run(rows);
     });
+    if (options.RatePerfectPlay) {
+        const std::vector<TPerfectRating> ratings =
+            RatePerfectPlay(table, rows, {std::max(1, options.Threads), options.PerfectBudget});
+        for (std::size_t k = 0; k < results.size() && k < ratings.size(); ++k)
+            results[k].Perfect = ratings[k];
+    }
+    return results;
 }
 
 }  // namespace zembra

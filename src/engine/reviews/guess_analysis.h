@@ -8,12 +8,14 @@
 // Every row is judged by the exact rule over the whole table, the first
 // row's score included, whatever the game's own elimination did.
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "core/pattern.h"
 #include "core/table_view.h"
+#include "reviews/perfect_rating.h"
 #include "reviews/score_review.h"
 
 namespace zembra {
@@ -55,6 +57,8 @@ struct TGuessAnalysis {
     TPattern Best{};
     std::int32_t BestLargest = 0;
     bool BestPossible = false;
+    // The guess against perfect play, where the options ask for it.
+    TPerfectRating Perfect;
     bool operator==(const TGuessAnalysis&) const = default;
 };
 
@@ -62,9 +66,13 @@ struct TGuessAnalysis {
 // `Threads` threads (the caller's included), or by the plain rule. The best
 // guess of the table is always found by the fast path, on `Threads`
 // threads.
+// With RatePerfectPlay, each row is also rated against perfect play
+// (RatePerfectPlay on `Threads` threads within `PerfectBudget`).
 struct TAnalysisOptions {
     std::int32_t Threads = 1;
     bool LiteralReference = false;
+    bool RatePerfectPlay = false;
+    std::chrono::steady_clock::duration PerfectBudget = PerfectReviewBudget;
 };
 
 // Analyses `rows` (each a guess and its true score) against the entries of

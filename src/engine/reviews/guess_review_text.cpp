@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
+#include "reviews/perfect_rating_text.h"
 #include "reviews/review_words.h"
 
 namespace zembra {
@@ -90,6 +92,8 @@ std::vector<std::string> GuessReviewLines(const TGuessAnalysis& a, std::span<con
     }
     if (a.HasStrongest) lines.push_back(StrongestLine(a, guess, length));
     if (a.HasBestOfTable) lines.push_back(BestOfTableLine(a, guess, length));
+    for (std::string& line : PerfectRatingLines(a.Perfect, length))
+        lines.push_back(std::move(line));
     return lines;
 }
 
@@ -147,6 +151,10 @@ std::vector<std::string> GuessReviewLogLines(std::span<const TGuessAnalysis> ana
         summary += "; no guess fell short of the strongest guess";
     }
     lines.push_back(summary);
+    std::vector<TPerfectRating> ratings;
+    for (std::size_t k = 0; k < count; ++k) ratings.push_back(analyses[k].Perfect);
+    for (std::string& line : PerfectRatingLogLines(ratings, rows, length))
+        lines.push_back(std::move(line));
     return lines;
 }
 
