@@ -346,12 +346,16 @@ void TCorrectionTruthTest::rowCorrectedShowsTheTruth() {
             return true;
         }
         if (stage == Asked) return true;
-        if (stage == Corrected && waiting) {
+        // The dialog's loop may run a tick after the dialog has closed and
+        // before the correction is made: the log's line says it is.
+        const QStringList log = rig.user.StatusLines();
+        if (stage == Corrected && waiting && !log.isEmpty() &&
+            log.back().startsWith(QStringLiteral("Score corrected: "))) {
             stage = Checked;
             const std::vector<TBoardRow> rows = BoardRows(rig.f, 1);
             literal = HintLines(e, KeptAfterRows(e, rows).back());
             memo = MemoLines(rig.f.Memo2);
-            logged = rig.user.StatusLines().back();
+            logged = log.back();
             CheckReasons(rig.f, 1, 2);
             return false;
         }
