@@ -14,8 +14,17 @@ BUILD_DIR = build
 .PHONY: play test build configure deps bench package clean test-debug test-sanitize test-fuzz \
   test-tsan
 
-# $(call configure,PRESET,DIR): configures DIR from PRESET unless it is.
-configure = @if [ ! -f $(2)/build.ninja ]; then cmake --preset $(1); fi
+# WERROR=ON (as CI sets it) or OFF: every build configured by a target
+# below treats warnings as errors, or no longer does; a build directory
+# configured already is configured again with it. Unset, a directory keeps
+# its cache (ZEMBRA_WERROR is off in a new one).
+WERROR ?=
+werror_flag = $(if $(WERROR),-DZEMBRA_WERROR=$(WERROR))
+
+# $(call configure,PRESET,DIR): configures DIR from PRESET unless it is (and
+# no WERROR is given).
+configure = @if [ ! -f $(2)/build.ninja ] || [ -n "$(WERROR)" ]; then \
+  cmake --preset $(1) $(werror_flag); fi
 
 play: configure
 	cmake --build --preset release --target zembra -j $(JOBS)
