@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 BUILD_DIR = build
 
 .PHONY: play test build configure deps bench package clean test-debug test-sanitize test-fuzz \
-  test-tsan
+  test-tsan test-arm64
 
 # WERROR=ON (as CI sets it) or OFF: every build configured by a target
 # below treats warnings as errors, or no longer does; a build directory
@@ -73,6 +73,18 @@ test-tsan: deps
 	$(call configure,tsan,build-tsan)
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
+
+# The engine and its tests cross-built for arm64 (g++-aarch64-linux-gnu,
+# GoogleTest from Debian's sources built with it) and run under qemu-aarch64:
+# the portable vector unit and the software model of the 80-bit totals,
+# which x86 never runs. The x86 vector units' cases are left out by name
+# (the arm64 test preset's filter); an x86 header reaching this build fails
+# its compile.
+test-arm64:
+	@bash scripts/install-deps.sh --arm64
+	$(call configure,arm64,build-arm64)
+	cmake --build --preset arm64 -j $(JOBS)
+	ctest --preset arm64 -j $(JOBS)
 
 # The libFuzzer targets (clang), each run for a bounded number of inputs.
 test-fuzz:
