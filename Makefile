@@ -80,11 +80,13 @@ test-tsan: deps
 # which x86 never runs. The x86 vector units' cases are left out by name
 # (the arm64 test preset's filter); an x86 header reaching this build fails
 # its compile.
+# ARM64_EXCLUDE, a CTest name pattern, leaves further tests out (CI's time).
+ARM64_EXCLUDE ?=
 test-arm64:
 	@bash scripts/install-deps.sh --arm64
 	$(call configure,arm64,build-arm64)
 	cmake --build --preset arm64 -j $(JOBS)
-	ctest --preset arm64 -j $(JOBS)
+	ctest --preset arm64 -j $(JOBS) $(if $(ARM64_EXCLUDE),-E '$(ARM64_EXCLUDE)')
 
 # The libFuzzer targets (clang), each run for a bounded number of inputs.
 test-fuzz:
