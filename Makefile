@@ -12,10 +12,19 @@ JOBS ?= $(shell nproc)
 BUILD_DIR = build
 
 .PHONY: play test build configure deps bench package clean test-debug test-sanitize test-fuzz \
-  test-tsan
+  test-tsan test-arm64
 
-# $(call configure,PRESET,DIR): configures DIR from PRESET unless it is.
-configure = @if [ ! -f $(2)/build.ninja ]; then cmake --preset $(1); fi
+# WERROR=ON (as CI sets it) or OFF: every build configured by a target
+# below treats warnings as errors, or no longer does; a build directory
+# configured already is configured again with it. Unset, a directory keeps
+# its cache (ZEMBRA_WERROR is off in a new one).
+WERROR ?=
+werror_flag = $(if $(WERROR),-DZEMBRA_WERROR=$(WERROR))
+
+# $(call configure,PRESET,DIR): configures DIR from PRESET unless it is (and
+# no WERROR is given).
+configure = @if [ ! -f $(2)/build.ninja ] || [ -n "$(WERROR)" ]; then \
+  cmake --preset $(1) $(werror_flag); fi
 
 play: configure
 	cmake --build --preset release --target zembra -j $(JOBS)
@@ -64,6 +73,20 @@ test-tsan: deps
 	$(call configure,tsan,build-tsan)
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
+
+# The engine and its tests cross-built for arm64 (g++-aarch64-linux-gnu,
+# GoogleTest from Debian's sources built with it) and run under qemu-aarch64:
+# the portable vector unit and the software model of the 80-bit totals,
+# which x86 never runs. The x86 vector units' cases are left out by name
+# (the arm64 test preset's filter); an x86 header reaching this build fails
+# its compile.
+# ARM64_EXCLUDE, a CTest name pattern, leaves further tests out (CI's time).
+ARM64_EXCLUDE ?=
+test-arm64:
+	@bash scripts/install-deps.sh --arm64
+	$(call configure,arm64,build-arm64)
+	cmake --build --preset arm64 -j $(JOBS)
+	ctest --preset arm64 -j $(JOBS) $(if $(ARM64_EXCLUDE),-E '$(ARM64_EXCLUDE)')
 
 # The libFuzzer targets (clang), each run for a bounded number of inputs.
 test-fuzz:

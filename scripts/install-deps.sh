@@ -19,11 +19,17 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi xclip
 )
 # "--fuzz" adds what the fuzz targets need (clang and its libFuzzer and
-# sanitizer run-times); other arguments are further package names.
+# sanitizer run-times); other arguments are further package names
+# (clang-tidy for scripts/check-tidy.sh).
 fuzz_packages=(clang libclang-rt-14-dev)
+# "--arm64" adds the cross compiler, the user-mode emulator that runs its
+# programs, and GoogleTest's sources (googletest, already listed).
+arm64_packages=(g++-aarch64-linux-gnu qemu-user)
 for arg in "$@"; do
   if [[ $arg == --fuzz ]]; then
     packages+=("${fuzz_packages[@]}")
+  elif [[ $arg == --arm64 ]]; then
+    packages+=("${arm64_packages[@]}")
   else
     packages+=("$arg")
   fi

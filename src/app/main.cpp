@@ -19,7 +19,7 @@
 namespace {
 // Every thread's stack, the event queues' and painters' of Qt and the
 // engine's helpers: far more than any of them uses.
-constexpr std::size_t ThreadStackSize = 512 * 1024;
+constexpr std::size_t ThreadStackSize = std::size_t{512} * 1024;
 
 // Qt 6.4's raster engine fills a large area with a gradient (Fusion's
 // scroll bars and buttons) in parts on the threads of its GUI thread pool

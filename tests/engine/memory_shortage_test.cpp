@@ -2,51 +2,17 @@
 // operator new fails at the n-th allocation from the moment it is armed, for
 // n = 0, 1, 2, ... until the operation completes. Every failed call throws
 // std::bad_alloc and leaves the engine's fields and table as they were.
-// Its own executable: the replaced operator new serves the whole program.
+// Its own executable: the replaced operator new (failing_allocation.cpp)
+// serves the whole program.
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
 #include <new>
 #include <vector>
 
+#include "failing_allocation.h"
 #include "fake_host.h"
-
-namespace {
-
-// Allocations left before the next one fails; negative while disarmed.
-std::atomic<long> allocationsLeft{-1};
-
-void* Allocate(std::size_t size, std::size_t alignment) {
-    if (allocationsLeft.load() >= 0 && allocationsLeft.fetch_sub(1) == 0) throw std::bad_alloc();
-    if (size == 0) size = 1;
-    void* p = alignment <= alignof(std::max_align_t)
-                  ? std::malloc(size)
-                  : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-    if (p == nullptr) throw std::bad_alloc();
-    return p;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size, 0); }
-void* operator new[](std::size_t size) { return Allocate(size, 0); }
-void* operator new(std::size_t size, std::align_val_t a) {
-    return Allocate(size, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-    return Allocate(size, static_cast<std::size_t>(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace zembra::test {
 namespace {
@@ -88,13 +54,13 @@ struct TEngineState {
 int FailEachAllocation(TGameEngine& e, const std::function<void()>& call) {
     for (int n = 0;; ++n) {
         const TEngineState before(e);
-        allocationsLeft = n;
+        FailAllocationAfter(n);
         try {
             call();
-            allocationsLeft = -1;
+            DisarmAllocationFailure();
             return n;
         } catch (const std::bad_alloc&) {
-            allocationsLeft = -1;
+            DisarmAllocationFailure();
             EXPECT_TRUE(TEngineState(e) == before) << "after failing allocation " << n;
             if (::testing::Test::HasFailure()) return n;
         }

@@ -35,7 +35,9 @@ class TableChoiceLists : public testing::TestWithParam<TListCase> {};
 // digits.
 std::int32_t DigitsKey(const TPattern& pattern, std::int32_t length) {
     TPattern sorted = pattern;
-    std::sort(sorted.begin(), sorted.begin() + length);
+    // Bounded by the array's size as well, so that GCC sees the range stay
+    // inside it (it warns of the insertion sort's reach past 16 otherwise).
+    std::sort(sorted.begin(), sorted.begin() + std::min<std::ptrdiff_t>(length, sorted.size()));
     std::int32_t key = 0;
     for (std::int32_t i = 0; i < length; ++i) key = key * 10 + sorted[static_cast<std::size_t>(i)];
     return key;

@@ -18,7 +18,7 @@ bool IsRow(std::int32_t k) { return k >= 1 && k <= BoardRowCount; }
 // what the guess meets. No rule's words hold "; ", so the rule's end at the
 // first.
 QString ReasonLine(const TGuessReason& reason, bool own) {
-    const QString text = QString::fromStdString(ReasonText(reason));
+    QString text = QString::fromStdString(ReasonText(reason));
     if (!own) return text;
     return QStringLiteral("Your own guess") + text.mid(text.indexOf(QStringLiteral("; ")));
 }

@@ -13,9 +13,9 @@ namespace zembra::ui {
 
 // Memory the window keeps free beside a large table of the engine: its
 // message boxes, its painting and the threads Qt paints with (see main.cpp).
-inline constexpr std::size_t WindowHeadroom = 16u * 1024 * 1024;
+inline constexpr std::size_t WindowHeadroom = std::size_t{16} * 1024 * 1024;
 // Tables from this size on (6 digits: 7 MB) are large.
-inline constexpr std::size_t LargeTable = 1024u * 1024;
+inline constexpr std::size_t LargeTable = std::size_t{1024} * 1024;
 
 // Whether a block of `bytes` can be had, with WindowHeadroom to spare when
 // it is large: the block is asked for and given back at once, untouched.

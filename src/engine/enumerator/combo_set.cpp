@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "enumerator/extended_float.h"
+
 namespace zembra {
 
 std::int64_t RankCounter = 0;
@@ -72,24 +74,9 @@ constexpr std::int64_t FactorialTable[21] = {1LL,
 // except where a different value is part of the contract (TupleTotal gives
 // 1, Factorial gives 1 above 20, ArrangementTotal wraps like the unchecked
 // 64-bit product).
+// In the 80-bit extended format on every processor (extended_float.h).
 std::int64_t TComboSet::Binomial(std::int64_t R, std::int64_t N) {
-    if (N <= R) return 1;
-    if (R > 0 && R > N - R) R = N - R;
-    long double p = 1.0L;
-    std::int64_t t = N;
-    for (std::int64_t i = 1; i <= R; ++i) {
-        if (t % i == 0) {
-            p *= static_cast<long double>(t / i);
-        } else {
-            p /= static_cast<long double>(i);
-            p *= static_cast<long double>(t);
-        }
-        --t;
-        // p only grows from here on, so the total is out of range already;
-        // stopping also bounds the loop for huge arguments.
-        if (p >= 2.0L * TwoTo63) return MaxTotal;
-    }
-    return RoundTotal(p);
+    return ExtendedBinomial<TTotalReal>(R, N);
 }
 
 std::int64_t TComboSet::Factorial(std::int64_t R) {

@@ -58,7 +58,8 @@ struct TKeyTables {
             for (int common = bulls; common <= Length; ++common) {
                 if (bulls == Length - 1 && common == Length)
                     continue;  // the last digit would be a bull
-                seen[static_cast<std::size_t>(bulls * (Length - 1) + common)] = true;
+                const int key = bulls * (Length - 1) + common;
+                seen[static_cast<std::size_t>(key)] = true;
             }
         }
         seen[FullKey] = false;

@@ -130,9 +130,13 @@ private:
 
     // The guesses at `numbers` of guesses_, scored as one group.
     void ScanGroup(std::span<const std::size_t> numbers) {
+        // Scratch arrays of this kernel are filled before they are read; zeroing
+        // them first would cost the hot loop for nothing.
+        // NOLINTBEGIN(cppcoreguidelines-pro-type-member-init)
         std::array<TPattern, GuessGroup> digits;
         std::array<std::uint32_t, GuessGroup> positions;
         std::array<std::int32_t, GuessGroup> largest;
+        // NOLINTEND(cppcoreguidelines-pro-type-member-init)
         const std::size_t count = numbers.size();
         for (std::size_t g = 0; g < count; ++g) {
             positions[g] = guesses_[numbers[g]];

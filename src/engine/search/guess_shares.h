@@ -51,7 +51,11 @@ private:
     void TakeShare(std::size_t share, const Take& take) {
         const std::size_t stride = shares_.size();
         std::atomic<std::size_t>& taken = shares_[share].Taken;
+        // Scratch arrays of this kernel are filled before they are read; zeroing
+        // them first would cost the hot loop for nothing.
+        // NOLINTBEGIN(cppcoreguidelines-pro-type-member-init)
         std::array<std::size_t, GuessGroup> numbers;
+        // NOLINTEND(cppcoreguidelines-pro-type-member-init)
         for (;;) {
             const std::size_t first = taken.fetch_add(GuessGroup, std::memory_order_relaxed);
             std::size_t count = 0;

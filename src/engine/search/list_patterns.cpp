@@ -30,7 +30,11 @@ constexpr std::size_t TestChunk = 256;
 template <int Length>
 bool AllPresent(const TListPatterns& patterns, const TSlotWeights& weights,
                 const std::uint64_t* present, std::size_t begin, std::size_t end) {
+    // Scratch arrays of this kernel are filled before they are read; zeroing
+    // them first would cost the hot loop for nothing.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-member-init)
     std::array<const std::uint8_t*, Length> slots;
+    // NOLINTEND(cppcoreguidelines-pro-type-member-init)
     for (int i = 0; i < Length; ++i) slots[static_cast<std::size_t>(i)] = patterns.Slot(i);
     for (std::size_t first = begin; first < end; first += TestChunk) {
         const std::size_t last = std::min(end, first + TestChunk);
@@ -51,7 +55,11 @@ void MarkValues(const TListPatterns& patterns, std::vector<std::uint64_t>& prese
     std::uint32_t values = 1;
     for (int i = 0; i < Length; ++i) values *= DigitValues;
     present.assign((values + 63) / 64, 0);
+    // Scratch arrays of this kernel are filled before they are read; zeroing
+    // them first would cost the hot loop for nothing.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-member-init)
     std::array<const std::uint8_t*, Length> slots;
+    // NOLINTEND(cppcoreguidelines-pro-type-member-init)
     for (int i = 0; i < Length; ++i) slots[static_cast<std::size_t>(i)] = patterns.Slot(i);
     for (std::size_t at = 0; at < patterns.Size(); ++at) {
         std::uint32_t value = 0;

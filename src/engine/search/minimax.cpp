@@ -25,7 +25,8 @@ std::int32_t LargestCounter(TTableView table, std::span<const std::int32_t> elig
         std::int32_t bulls = 0;
         std::int32_t cows = 0;
         ScorePair(table.Digits(c), guess, table.Length, bulls, cows);
-        ++counters[static_cast<std::size_t>(bulls * table.Length + cows)];
+        const std::int32_t score = bulls * table.Length + cows;
+        ++counters[static_cast<std::size_t>(score)];
     }
     return *std::max_element(counters.begin(), counters.end());
 }

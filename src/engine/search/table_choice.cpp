@@ -146,10 +146,14 @@ private:
     // best even if each of those candidates stood under the shared counter.
     bool ScanGroup(std::span<const std::size_t> numbers) {
         const std::size_t count = numbers.size();
+        // Scratch arrays of this kernel are filled before they are read; zeroing
+        // them first would cost the hot loop for nothing.
+        // NOLINTBEGIN(cppcoreguidelines-pro-type-member-init)
         std::array<TPattern, GuessGroup> digits;
         std::array<std::uint32_t, GuessGroup> positions;
         std::array<std::int32_t, GuessGroup> largest;
         std::array<std::int32_t, GuessGroup> sameDigits;
+        // NOLINTEND(cppcoreguidelines-pro-type-member-init)
         std::int32_t most = 0;
         for (std::size_t g = 0; g < count; ++g) {
             positions[g] = cut_ ? leaders_[numbers[g]] : static_cast<std::uint32_t>(numbers[g]);

@@ -97,8 +97,12 @@ template <int Length>
             // third on by scalar loads, which outrun the processor's
             // gathers; built in registers, since eight stores read back
             // as one vector would stall on store forwarding.
+            // Scratch arrays of this kernel are filled before they are read; zeroing
+            // them first would cost the hot loop for nothing.
+            // NOLINTBEGIN(cppcoreguidelines-pro-type-member-init)
             std::array<std::int32_t, 8> first;
             std::array<std::int32_t, 8> third;
+            // NOLINTEND(cppcoreguidelines-pro-type-member-init)
             for (std::size_t e = 0; e < 8; ++e) {
                 std::size_t& chain = k[e % 4];
                 const unsigned char* entry =

@@ -139,7 +139,11 @@ using TLaneOctet = std::array<TLanes, 8>;
 // Lanes holding 0 or 1 as bits, lane i in bit i: the multiplication gathers
 // the eight low bits of a word's bytes into its top byte without carries.
 ZEMBRA_LANES_INLINE std::uint64_t PackLanes(const TLanes& ones) {
+    // Scratch arrays of this kernel are filled before they are read; zeroing
+    // them first would cost the hot loop for nothing.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-member-init)
     std::array<std::uint64_t, LaneCount / 8> words;
+    // NOLINTEND(cppcoreguidelines-pro-type-member-init)
     std::memcpy(words.data(), &ones, sizeof ones);
     std::uint64_t bits = 0;
     for (std::size_t w = 0; w < words.size(); ++w) {
