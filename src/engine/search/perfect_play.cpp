@@ -73,8 +73,8 @@ std::int32_t OpenScores(std::int32_t length) { return (length + 1) * (length + 2
 
 struct TPerfectSolver::TState {
     TTableView Table;
-    TPerfectRule Rule;
-    std::int32_t Threads;
+    TPerfectRule Rule = TPerfectRule::AnyPattern;
+    std::int32_t Threads = 1;
     std::vector<TScoreCode> Codes;
     std::optional<TTableGuesses> Guesses;  // the table's patterns, for class leaders
     TBoundsTable Bounds;
