@@ -1,7 +1,8 @@
 // Fuzz target: a game's scored rows of any guesses and scores at 3 or 4
 // digits, with or without repeats, at any level; then what the user's rows
-// feed: the list of corrections, a correction of any row to any score, the
-// tally of every row's reason and the review of the guesses.
+// feed: the latest row's reason, the list of corrections, a correction of
+// any row to any score, the tally of every row's reason and the review of
+// the guesses.
 //
 // Checked: every listed correction's count is the engine's FitsAfterCorrection
 // and, for the first few, the patterns that a literal count finds fitting the
@@ -26,6 +27,7 @@
 #include "game/game_reviews.h"
 #include "reference_score.h"
 #include "reviews/guess_analysis.h"
+#include "reviews/guess_reason.h"
 #include "reviews/score_corrections.h"
 
 namespace {
@@ -115,6 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rows.push_back({e.Candidates[static_cast<std::size_t>(row.CandidateIndex)].Digits,
                         row.Bulls, row.Cows});
     }
+
+    // The latest row's reason and score line, read over the set as it stands.
+    const zembra::TGuessReason reason = zembra::ExplainLatestGuess(e);
+    Check(reason.Among == e.Remaining, "the reason counts the patterns held possible");
+    Check(reason.Largest >= 0 && reason.Largest <= reason.Among,
+          "the reason's largest group lies within its set");
+    Check(reason.WeakRule == (e.IQLevel == 1), "the weak rule is named at its level only");
+    const zembra::TScoreLeft left = zembra::LatestScoreLeft(e);
+    Check(left.Fitting <= left.Left && left.Left <= e.Remaining,
+          "what the score left fits within what the level keeps");
+    Check(left.Solved == (rows.back().Bulls == length), "a full score says it was the pattern");
 
     // The listed corrections agree with the engine and the literal count.
     const std::vector<zembra::TScoreCorrection> listed =
