@@ -16,9 +16,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "core/engine_contract.h"
@@ -51,15 +49,7 @@ struct TSide {
 };
 
 TSide& SideFor(std::int32_t length, bool repeats) {
-    static std::array<std::unique_ptr<TSide>, 4> sides;
-    auto& side = sides[static_cast<std::size_t>((length - 3) * 2 + (repeats ? 1 : 0))];
-    if (!side) {
-        side = std::make_unique<TSide>();
-        side->Host.Repeats = repeats;
-        side->Engine.ApplyPatternLength(length);
-        side->Engine.BuildCandidates(side->Engine.TableSize);
-    }
-    return *side;
+    return zembra::fuzz::BuiltSide<TSide, 2>(length, repeats);
 }
 
 // The table entries that give every row, with `changes` made, its score.

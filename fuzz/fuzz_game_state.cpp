@@ -100,15 +100,7 @@ std::vector<std::int32_t> EligibleIndices(const TSide& side) {
 }
 
 TSide& SideFor(std::int32_t length, bool repeats) {
-    static std::array<std::unique_ptr<TSide>, 8> sides;
-    auto& side = sides[static_cast<std::size_t>((length - 3) * 2 + (repeats ? 1 : 0))];
-    if (!side) {
-        side = std::make_unique<TSide>();
-        side->Host.Repeats = repeats;
-        side->Engine.ApplyPatternLength(length);
-        side->Engine.BuildCandidates(side->Engine.TableSize);
-    }
-    return *side;
+    return zembra::fuzz::BuiltSide<TSide, 4>(length, repeats);
 }
 
 // What a refused call must leave as it was.

@@ -25,6 +25,14 @@ namespace zembra::ui {
 
 namespace {
 
+// The row that `changes` give every digit in place, which was the secret;
+// 0 where none does.
+std::int32_t SolvedRowOf(std::span<const TScoreChange> changes, std::int32_t length) {
+    const auto solved = std::find_if(changes.begin(), changes.end(),
+                                     [&](const TScoreChange& c) { return c.Bulls == length; });
+    return solved == changes.end() ? 0 : solved->Row;
+}
+
 // What a correction leaves, for its log line: at the exact levels the
 // patterns left; at the weak rule's level both counts, each named.
 QString LeftAfterCorrection(std::int32_t fits, std::int32_t kept) {
@@ -101,20 +109,19 @@ bool TScoreCorrections::CorrectAfterContradiction() {
     if (corrections.empty()) return false;  // three or more scores wrong
     const int chosen = ChooseCorrection(corrections);
     if (session_.Closing() || chosen < 0) return false;
-    const std::vector<TScoreChange>& changes =
-        corrections[static_cast<std::size_t>(chosen)].Changes;
+    // The list's count is the engine's FitsAfterCorrection of its changes.
+    const TScoreCorrection& correction = corrections[static_cast<std::size_t>(chosen)];
+    const std::vector<TScoreChange>& changes = correction.Changes;
     const QString line = CorrectionLogLine(changes);
     // A row given every digit in place was the secret: the game was solved
     // there, and its own pattern, struck out as a guess, is no candidate.
     // The list offers such a row only where its guess fits every other row.
-    for (const TScoreChange& change : changes) {
-        if (change.Bulls != e.PatternLength) continue;
-        if (e.FitsAfterCorrection(changes) != 1) return false;
-        SolveAtCorrectedRow(changes, change.Row, line);
+    if (const std::int32_t solved = SolvedRowOf(changes, e.PatternLength); solved > 0) {
+        if (correction.Fits() == 1) SolveAtCorrectedRow(changes, solved, line);
         return false;
     }
     // Refused by the engine, nothing changed: the game ends as it would have.
-    if (!ApplyCorrection(changes, e.FitsAfterCorrection(changes), line)) return false;
+    if (!ApplyCorrection(changes, correction.Fits(), line)) return false;
     clock_.Start();
     e.ChooseGuessFromRemaining();
     clock_.Stop();
@@ -129,10 +136,9 @@ int TScoreCorrections::ChooseCorrection(const std::vector<TScoreCorrection>& cor
         // The weak rule of level 1 keeps more than fit every score; a row
         // given every digit in place ends the game with its one pattern.
         std::optional<std::int32_t> keeps;
-        const bool solves =
-            std::any_of(c.Changes.begin(), c.Changes.end(),
-                        [&](const TScoreChange& x) { return x.Bulls == e.PatternLength; });
-        if (e.IQLevel == 1 && !solves) keeps = e.CountAfterCorrection(c.Changes);
+        if (e.IQLevel == 1 && SolvedRowOf(c.Changes, e.PatternLength) == 0) {
+            keeps = e.CountAfterCorrection(c.Changes);
+        }
         lines << QString::fromStdString(CorrectionLine(c, rows, keeps));
     }
     view_.SetBusyCursor(false);
