@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <numeric>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fake_host.h"
@@ -163,6 +166,28 @@ INSTANTIATE_TEST_SUITE_P(
                     TBudgetCase{3, true, TPerfectRule::FittingOnly, {"012", 0, 1}},
                     TBudgetCase{4, false, TPerfectRule::FittingOnly, {"0123", 1, 2}},
                     TBudgetCase{4, false, TPerfectRule::AnyPattern, {"0123", 3, 0}}));
+
+// The whole 4-digit game without repeats takes minutes to prove; a cancel
+// set once the search is under way ends it with bounds that hold the
+// proven optimum of 26,274.
+TEST(PerfectPlayCancel, EndsAnUnboundedSearchWithBoundsThatHold) {
+    TEngineSetup setup(4, false);
+    const TTableView table = setup.Engine.Table();
+    std::vector<std::int32_t> set(table.Entries.size());
+    std::iota(set.begin(), set.end(), 0);
+    TPerfectSolver solver(table, TPerfectRule::AnyPattern, 2);
+    std::atomic<bool> cancel{false};
+    std::thread canceller([&] {
+        while (solver.Nodes() == 0) std::this_thread::yield();
+        cancel.store(true);
+    });
+    const TPerfectValue value = solver.Value(set, {.Cancel = &cancel});
+    canceller.join();
+    EXPECT_LE(value.Total.Lower, 26274);
+    EXPECT_GE(value.Total.Upper, 26274);
+    EXPECT_FALSE(value.Total.Exact());
+    EXPECT_GE(value.BestIndex, 0);
+}
 
 }  // namespace
 }  // namespace zembra::test

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -94,6 +95,39 @@ TEST(PerfectRating, RatesOnlyPositionsWithinTheLimits) {
     // Bounds hold whatever the budget allowed.
     EXPECT_LE(ratings[2].Any.Best.Lower, ratings[2].Any.Best.Upper);
     EXPECT_LE(ratings[2].Any.Best.Upper, ratings[2].Any.Guess.Upper);
+}
+
+// Progress comes once a row, in order; a cancel given after the second row
+// leaves the rows after it unrated and the first two rated.
+TEST(PerfectRating, ReportsEachRowAndStopsWhenCancelled) {
+    TEngineSetup setup(3, false);
+    const TGameEngine& e = setup.Engine;
+    const std::vector<TReviewRow> rows = {Row(e, "012", 0, 0), Row(e, "345", 0, 1),
+                                          Row(e, "367", 0, 1), Row(e, "648", 0, 3),
+                                          Row(e, "486", 3, 0)};
+    std::vector<std::int32_t> reported;
+    std::atomic<bool> cancel{false};
+    TPerfectRatingOptions options{.Threads = 2};
+    options.Progress = [&](std::int32_t done) {
+        reported.push_back(done);
+        if (done == 2) cancel.store(true);
+    };
+    options.Cancel = &cancel;
+    const std::vector<TPerfectRating> cut = RatePerfectPlay(e.Table(), rows, options);
+    EXPECT_EQ(reported, (std::vector<std::int32_t>{1, 2}));
+    const std::vector<TPerfectRating> full = RatePerfectPlay(e.Table(), rows, {.Threads = 2});
+    ASSERT_EQ(cut.size(), rows.size());
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(cut[k].Rated);
+        EXPECT_EQ(cut[k].Before, full[k].Before);
+        EXPECT_EQ(cut[k].After, full[k].After);
+        // The first row's search may run out of its share of the budget in
+        // either run: their bounds overlap, whatever each proved.
+        EXPECT_LE(cut[k].Any.Best.Lower, full[k].Any.Best.Upper);
+        EXPECT_LE(full[k].Any.Best.Lower, cut[k].Any.Best.Upper);
+    }
+    for (std::size_t k = 2; k < rows.size(); ++k) EXPECT_FALSE(cut[k].Rated) << k;
 }
 
 TEST(PerfectRating, AveragesToTwoDecimals) {

@@ -156,7 +156,9 @@ std::vector<TGuessAnalysis> AnalyseGuesses(TTableView table, std::span<const TRe
     });
     if (options.RatePerfectPlay) {
         const std::vector<TPerfectRating> ratings =
-            RatePerfectPlay(table, rows, {std::max(1, options.Threads), options.PerfectBudget});
+            RatePerfectPlay(table, rows,
+                            {std::max(1, options.Threads), options.PerfectBudget,
+                             options.PerfectProgress, options.Cancel});
         for (std::size_t k = 0; k < results.size() && k < ratings.size(); ++k)
             results[k].Perfect = ratings[k];
     }

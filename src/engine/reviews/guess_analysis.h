@@ -8,8 +8,10 @@
 // Every row is judged by the exact rule over the whole table, the first
 // row's score included, whatever the game's own elimination did.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -67,12 +69,15 @@ struct TGuessAnalysis {
 // guess of the table is always found by the fast path, on `Threads`
 // threads.
 // With RatePerfectPlay, each row is also rated against perfect play
-// (RatePerfectPlay on `Threads` threads within `PerfectBudget`).
+// (RatePerfectPlay on `Threads` threads within `PerfectBudget`), with its
+// progress and cancel as TPerfectRatingOptions has them.
 struct TAnalysisOptions {
     std::int32_t Threads = 1;
     bool LiteralReference = false;
     bool RatePerfectPlay = false;
     std::chrono::steady_clock::duration PerfectBudget = PerfectReviewBudget;
+    std::function<void(std::int32_t rowsDone)> PerfectProgress{};
+    const std::atomic<bool>* Cancel = nullptr;
 };
 
 // Analyses `rows` (each a guess and its true score) against the entries of

@@ -51,7 +51,10 @@ std::vector<TPerfectRating> RatePerfectPlay(TTableView table, std::span<const TR
     const TClock::time_point end = TClock::now() + options.Budget;
     std::vector<std::int32_t> live(table.Entries.size());
     for (std::size_t i = 0; i < live.size(); ++i) live[i] = static_cast<std::int32_t>(i);
-    for (std::size_t k = 0; k < rows.size(); ++k) {
+    auto cancelled = [&] {
+        return options.Cancel != nullptr && options.Cancel->load(std::memory_order_relaxed);
+    };
+    for (std::size_t k = 0; k < rows.size() && !cancelled(); ++k) {
         const TReviewRow& row = rows[k];
         // The live patterns by their score against the guess.
         std::map<std::pair<std::int32_t, std::int32_t>, std::int64_t> groups;
@@ -79,7 +82,7 @@ std::vector<TPerfectRating> RatePerfectPlay(TTableView table, std::span<const TR
             // A quarter of this row's share of what is left, per search.
             const auto share = std::max(TClock::duration::zero(), end - TClock::now()) /
                                static_cast<std::int64_t>(4 * (rows.size() - k));
-            const TPerfectBudget budget{.Time = share};
+            const TPerfectBudget budget{.Time = share, .Cancel = options.Cancel};
             const TPerfectValue bestAny = any.Value(live, budget);
             rating.Any = {any.GuessTotal(live, guess, budget), bestAny.Total, bestAny.BestIndex};
             Reconcile(rating.Any, guess, table);
@@ -94,6 +97,7 @@ std::vector<TPerfectRating> RatePerfectPlay(TTableView table, std::span<const TR
             }
         }
         live = std::move(left);
+        if (options.Progress) options.Progress(static_cast<std::int32_t>(k + 1));
     }
     return ratings;
 }

@@ -6,8 +6,10 @@
 // group. Exact where the search proves it within the review's budget,
 // bounded where not.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -61,9 +63,14 @@ struct TPerfectRating {
     bool operator==(const TPerfectRating&) const = default;
 };
 
+// Progress: called on the rating's thread after each row, with the rows
+// done so far (of all the rows given). Cancel: set from another thread, it
+// ends the rating; the rows not yet reached are left unrated.
 struct TPerfectRatingOptions {
     std::int32_t Threads = 1;
     std::chrono::steady_clock::duration Budget = PerfectReviewBudget;
+    std::function<void(std::int32_t rowsDone)> Progress{};
+    const std::atomic<bool>* Cancel = nullptr;
 };
 
 // Rates `rows` (each a guess and its true score) against the entries of

@@ -82,10 +82,12 @@ struct TPerfectSolver::TState {
     // The current call's budget.
     std::chrono::steady_clock::time_point Deadline;
     std::int64_t NodeLimit = 0;
+    const std::atomic<bool>* Cancel = nullptr;
     std::atomic<bool> Stopped{false};
 
     void StartCall(const TPerfectBudget& budget) {
         Deadline = std::chrono::steady_clock::now() + budget.Time;
+        Cancel = budget.Cancel;
         const std::int64_t done = Nodes.load();
         NodeLimit = budget.Nodes > UnboundedTotal - done ? UnboundedTotal : done + budget.Nodes;
         Stopped.store(false);
@@ -93,7 +95,9 @@ struct TPerfectSolver::TState {
     bool OutOfBudget() const { return Stopped.load(std::memory_order_relaxed); }
     void CountNode() {
         const std::int64_t n = Nodes.fetch_add(1, std::memory_order_relaxed) + 1;
-        if (n >= NodeLimit || (n % 32 == 0 && std::chrono::steady_clock::now() >= Deadline))
+        if (n >= NodeLimit ||
+            (n % 32 == 0 && (std::chrono::steady_clock::now() >= Deadline ||
+                             (Cancel != nullptr && Cancel->load(std::memory_order_relaxed)))))
             Stopped.store(true, std::memory_order_relaxed);
     }
 };

@@ -14,6 +14,7 @@
 // pattern is a guess; under the fitting-only rule only the patterns of the
 // position itself, and so on down.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -48,11 +49,13 @@ struct TPerfectValue {
     std::int32_t BestIndex = -1;
 };
 
-// How long one call may search: past either limit the search stops
-// proving and answers with what it has proven and found.
+// How long one call may search: past either limit, or once `Cancel` is
+// set from another thread, the search stops proving and answers with what
+// it has proven and found.
 struct TPerfectBudget {
     std::chrono::steady_clock::duration Time = std::chrono::hours(24);
     std::int64_t Nodes = std::numeric_limits<std::int64_t>::max();
+    const std::atomic<bool>* Cancel = nullptr;
 };
 
 // The exact search: branch and bound over the guesses of each position,
