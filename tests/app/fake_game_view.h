@@ -94,6 +94,8 @@ public:
     void MarkPairScore(std::int32_t, const QStringList&) override {}
     void ShowGuessReview(std::int32_t, const QStringList&, bool) override {}
     void ShowGuessReason(std::int32_t, const QStringList&) override {}
+    void ShowReviewProgress(std::int32_t, std::int32_t) override {}
+    void HideReviewProgress() override {}
     TBoardPlace BesideRows(std::span<const std::int32_t>) const override { return {}; }
     bool RowHolds(std::int32_t, QPoint) const override { return false; }
     void WatchBoard(QObject*) override {}

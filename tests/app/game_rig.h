@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -88,6 +89,10 @@ struct TGameRig {
 
     // Start works again: a Both game at the present length, solved at the
     // first guess.
+    // The review of the game just ended, whose bar on the board shows from
+    // its start until it is done, has arrived.
+    void WaitForReview() { QTRY_VERIFY_WITH_TIMEOUT(!f.ReviewProgress->isVisible(), 30000); }
+
     void ExpectShortGamePlays() {
         user.Step = nullptr;
         user.CancelOptions = false;

@@ -68,6 +68,7 @@ private slots:
 
     void laterStartDropsTheEarlierResult();
     void cancelAndEndDropTheResult();
+    void progressCountsTheRowsBeforeTheResult();
     void reviewReachesOnlyItsOwnBoard_data();
     void reviewReachesOnlyItsOwnBoard();
 };
@@ -110,6 +111,39 @@ void TGuessReviewJobTest::cancelAndEndDropTheResult() {
         SettleJobs();
     }
     QCOMPARE(delivered, 0);
+}
+
+// The progress runs up to every row, in order, and comes before the result;
+// a job cancelled before its end reports nothing more.
+void TGuessReviewJobTest::progressCountsTheRowsBeforeTheResult() {
+    TGuessReviewJob job;
+    std::vector<std::pair<int, int>> seen;
+    int delivered = 0;
+    TReviewInput input = FourDigitGame(4);
+    job.Start(
+        std::move(input.Table), 4, input.Rows,
+        [&](const TGuessReviewJob::TResults& r) {
+            ++delivered;
+            QCOMPARE(r.size(), std::size_t{4});
+            QVERIFY(!seen.empty());
+            QCOMPARE(seen.back(), std::make_pair(4, 4));
+        },
+        [&](std::int32_t done, std::int32_t total) { seen.emplace_back(done, total); });
+    QTRY_VERIFY_WITH_TIMEOUT(!job.Running(), 30000);
+    SettleJobs();
+    QCOMPARE(delivered, 1);
+    for (std::size_t i = 1; i < seen.size(); ++i) QVERIFY(seen[i - 1].first < seen[i].first);
+
+    seen.clear();
+    TReviewInput again = FourDigitGame(4);
+    job.Start(
+        std::move(again.Table), 4, again.Rows,
+        [&](const TGuessReviewJob::TResults&) { ++delivered; },
+        [&](std::int32_t done, std::int32_t total) { seen.emplace_back(done, total); });
+    job.Cancel();
+    SettleJobs();
+    QCOMPARE(delivered, 1);
+    QVERIFY(seen.empty());
 }
 
 void TGuessReviewJobTest::reviewReachesOnlyItsOwnBoard_data() {

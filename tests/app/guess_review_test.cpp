@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -67,6 +68,7 @@ private slots:
     void computerRowsCarryTheirReasons_data();
     void computerRowsCarryTheirReasons();
     void stoppedScoreWaitLeavesTheReasonAlone();
+    void reviewIsCountedOnTheBoardWhileItRuns();
     void marksReadUnderAnyPalette_data();
     void marksReadUnderAnyPalette();
 };
@@ -251,15 +253,39 @@ void TGuessReviewTest::computerRowsCarryTheirReasons() {
     });
     rig.Start();
     rig.ExpectEnded();
+    rig.WaitForReview();
 
-    const int n = rig.f.Engine().GuessCount;
+    const TGameEngine& e = rig.f.Engine();
+    const int n = e.GuessCount;
     QVERIFY(n >= 2);
-    const QStringList downs = rig.user.StatusLines().filter(QStringLiteral("Possibles down from "));
+    const std::vector<TReviewRow> rows = ScoredGameRows(e);
+    QCOMPARE(static_cast<int>(rows.size()), n);
+    const std::vector<TPerfectRating> ratings =
+        RatePerfectPlay(e.Table(), rows, {.Budget = std::chrono::milliseconds(1)});
+    const QStringList status = rig.user.StatusLines();
+    const QStringList downs = status.filter(QStringLiteral("Possibles down from "));
+    int ratedRows = 0;
     for (int k = 1; k <= n; ++k) {
         QLineEdit* edit = rig.f.GuessEdit(k);
-        const QStringList lines = edit->toolTip().split(QLatin1Char('\n'));
-        QCOMPARE(edit->accessibleDescription(), lines.join(QStringLiteral(". ")));
+        const QStringList all = edit->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(edit->accessibleDescription(), all.join(QStringLiteral(". ")));
         QVERIFY(!rig.f.Board().GuessMarked(k));
+        // The reason and the score line, then the rating against perfect
+        // play, whose figures depend on how far its budget got, but whose
+        // luck does not.
+        const TPerfectRating& rating = ratings[static_cast<std::size_t>(k - 1)];
+        const QStringList rated = all.mid(2);
+        if (rating.Rated) {
+            ++ratedRows;
+            QVERIFY(rated.size() >= 2);
+            QVERIFY2(rated.first().startsWith(
+                         QStringLiteral("Played perfectly from here, this guess needs ")),
+                     qPrintable(rated.first()));
+            QCOMPARE(rated.last(), ToLines(PerfectRatingLines(rating, length)).last());
+        } else {
+            QVERIFY2(rated.isEmpty(), qPrintable(rated.join(QLatin1Char('\n'))));
+        }
+        const QStringList lines = all.mid(0, 2);
         QCOMPARE(lines.size(), 2);
         if (k == 1) {
             QVERIFY2(lines[0].startsWith(QStringLiteral("The first guess, chosen at random")) ||
@@ -303,6 +329,23 @@ void TGuessReviewTest::computerRowsCarryTheirReasons() {
         }
         QCOMPARE(shownAtOnce.value(k - 1), lines[0]);
     }
+    // The status log ends with a line per rated row and the game's summary
+    // against perfect play, after the game's own last line.
+    const int perfect = ratedRows > 0 ? ratedRows + 1 : 0;
+    QVERIFY(status.size() > perfect);
+    const QStringList against = status.mid(status.size() - perfect);
+    for (int i = 0; i + 1 < against.size(); ++i) {
+        QVERIFY2(against[i].startsWith(QStringLiteral("Against perfect play, guess ")),
+                 qPrintable(against[i]));
+    }
+    if (perfect > 0) {
+        QVERIFY2(against.last().startsWith(QStringLiteral("Against perfect play: ")),
+                 qPrintable(against.last()));
+    }
+    const QString last = status[status.size() - perfect - 1];
+    QVERIFY2(!last.startsWith(QStringLiteral("Against perfect play")), qPrintable(last));
+    // At 4 digits every row is rated: the first of 10,000 patterns is not.
+    if (length == 4) QCOMPARE(ratedRows, n - 1);
 }
 
 // A Stop in the first score wait, after a game whose first row was scored:
@@ -312,7 +355,9 @@ void TGuessReviewTest::stoppedScoreWaitLeavesTheReasonAlone() {
     rig.user.ScoringMode = 2;
     rig.Start();
     rig.ExpectEnded();
-    QCOMPARE(rig.f.GuessEdit(1)->toolTip().split(QLatin1Char('\n')).size(), 2);
+    rig.WaitForReview();
+    // The reason, the score line and the rating against perfect play.
+    QVERIFY(rig.f.GuessEdit(1)->toolTip().split(QLatin1Char('\n')).size() >= 2);
     rig.user.Messages.clear();
     rig.user.ScoringMode = 1;
     rig.user.Step = [&](TScriptedUser&) {
@@ -322,9 +367,50 @@ void TGuessReviewTest::stoppedScoreWaitLeavesTheReasonAlone() {
     };
     rig.Start();
     QCOMPARE(rig.user.MessageTexts(), QStringList{QStringLiteral("You stopped me, I win!")});
+    // Nothing this game scored is reviewed: row 1's old score is not rated.
+    rig.WaitForReview();
     const QString tip = rig.f.GuessEdit(1)->toolTip();
     QVERIFY2(!tip.isEmpty() && !tip.contains(QLatin1Char('\n')), qPrintable(tip));
     rig.ExpectEnded();
+}
+
+// A 4-digit Both game of four guesses: its review, rating a first row of
+// 5,040 patterns within its budget, is under way as the game ends, and the
+// board counts it above the guesses; once it is done
+// the bar is gone and every row has its words. A new game's Start takes the
+// bar away with the rows it counted.
+void TGuessReviewTest::reviewIsCountedOnTheBoardWhileItRuns() {
+    testing::TGameRig rig(2, 4, false, false);
+    rig.user.SecretText = QStringLiteral("4569");
+    rig.user.TypedGuesses = QStringList{QStringLiteral("0123"), QStringLiteral("4567"),
+                                        QStringLiteral("4589"), QStringLiteral("4569")};
+    QProgressBar* bar = rig.f.ReviewProgress;
+    QVERIFY(bar->isHidden());
+    rig.Start();
+    // No event has been handled since the game ended: the review is under
+    // way, its first row's search alone taking a share of its budget.
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->maximum(), 4);
+    QVERIFY(bar->geometry().bottom() < rig.f.GuessEdit(1)->geometry().top());
+    QCOMPARE(bar->accessibleName(), QStringLiteral("Review of the guesses"));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^Review: [0-4] of 4$")).match(bar->text()).hasMatch(),
+        qPrintable(bar->text()));
+    QVERIFY2(bar->accessibleDescription().endsWith(
+                 QStringLiteral(" of 4 guesses rated against perfect play")),
+             qPrintable(bar->accessibleDescription()));
+    rig.WaitForReview();
+    for (int k = 1; k <= 4; ++k) QVERIFY(!rig.f.GuessEdit(k)->toolTip().isEmpty());
+
+    // The same game again, and at once a game of one guess: the bar counts
+    // that game's row, never the four it was counting.
+    rig.user.Step = nullptr;
+    rig.user.RestartTyping();
+    rig.Start();
+    rig.ExpectShortGamePlays();
+    QVERIFY(bar->isHidden() || bar->maximum() == 1);
+    rig.WaitForReview();
+    QVERIFY(!rig.f.GuessEdit(1)->toolTip().isEmpty());
 }
 
 void TGuessReviewTest::marksReadUnderAnyPalette_data() {

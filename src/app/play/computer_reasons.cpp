@@ -34,6 +34,7 @@ void TComputerReasons::DescribeGuess() {
     if (IsRow(e.GuessCount)) {
         rowRules_[static_cast<std::size_t>(e.GuessCount)] = reason.Rule;
         ownRows_[static_cast<std::size_t>(e.GuessCount)] = false;
+        scoredRows_[static_cast<std::size_t>(e.GuessCount)] = false;
     }
     view_.ShowGuessReason(e.GuessCount, {ReasonLine(reason, false)});
 }
@@ -42,6 +43,7 @@ void TComputerReasons::DescribeOwnGuess() {
     const TGameEngine& e = engine_;
     if (!IsRow(e.GuessCount)) return;
     ownRows_[static_cast<std::size_t>(e.GuessCount)] = true;
+    scoredRows_[static_cast<std::size_t>(e.GuessCount)] = false;
     view_.ShowGuessReason(e.GuessCount, {ReasonLine(ExplainLatestGuess(e), true)});
 }
 
@@ -56,6 +58,7 @@ void TComputerReasons::DescribeScore(bool userScores) {
     if (userScores && e.Outcome == goStopped) return;
     const TGuessRow& row = e.Guesses[static_cast<std::size_t>(e.GuessCount)];
     if (row.Bulls < 0 || row.Cows < 0) return;
+    if (IsRow(e.GuessCount)) scoredRows_[static_cast<std::size_t>(e.GuessCount)] = true;
     const std::optional<QString> tip = view_.GuessToolTip(e.GuessCount);
     if (!tip) return;
     QStringList lines = tip->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -70,6 +73,22 @@ void TComputerReasons::DescribeSolvedAt(std::int32_t k) {
     if (!tip) return;
     view_.ShowGuessReason(k, {tip->section(QLatin1Char('\n'), 0, 0),
                               QString::fromStdString(ScoreLeftText({0, 0, false, true}))});
+}
+
+std::int32_t TComputerReasons::ScoredRows() const {
+    std::int32_t k = 0;
+    while (k < engine_.GuessCount && IsRow(k + 1) && scoredRows_[static_cast<std::size_t>(k + 1)])
+        ++k;
+    return k;
+}
+
+void TComputerReasons::ShowRating(std::int32_t k, const QStringList& lines) {
+    const std::optional<QString> tip = view_.GuessToolTip(k);
+    if (!tip) return;
+    // The reason, and the score line of a scored row, come first.
+    QStringList shown = tip->split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(0, 2);
+    shown << lines;
+    view_.ShowGuessReason(k, shown);
 }
 
 // Each row keeps the rule that chose its guess; what the guess met and what

@@ -1,10 +1,12 @@
 #pragma once
 // TComputerReasons: the words beside the computer's guesses in a Hider game,
 // the reason for each guess as it is shown and what the guess's score left
-// once it is scored, counted again over the rows after a score is corrected.
+// once it is scored, counted again over the rows after a score is corrected,
+// and at the end of the game its rating against perfect play.
 // A row that holds a guess of the user's own says so where the computer's
 // rows name their rule.
 
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -38,6 +40,13 @@ public:
     // A row corrected to every digit in place: its reason stays, its score
     // line says it was the pattern.
     void DescribeSolvedAt(std::int32_t k);
+    // The rows scored in this game, from row 1 on: the latest row's score
+    // is not among them while it is still to be given (a Stop during its
+    // wait leaves the first row with the previous game's score).
+    std::int32_t ScoredRows() const;
+    // Row k's reason and score line followed by `lines`, its rating against
+    // perfect play once the game is over; a rating shown before is replaced.
+    void ShowRating(std::int32_t k, const QStringList& lines);
 
 private:
     const TGameEngine& engine_;
@@ -46,6 +55,8 @@ private:
     std::array<TGuessRule, BoardRowCount + 1> rowRules_{};
     // The rows whose guess is the user's own, which no rule chose.
     std::array<bool, BoardRowCount + 1> ownRows_{};
+    // The rows whose score this game has given, as DescribeScore told it.
+    std::array<bool, BoardRowCount + 1> scoredRows_{};
 };
 
 }  // namespace zembra::ui

@@ -118,8 +118,11 @@ void TComputerSeeks::Play() {
     view_.SetBusyCursor(false);
     // The last interval, from the latest score to the closing message.
     clock_.Stop();
-    // The user's own guesses are reviewed as in a Seeker game.
-    review_.ShowOwn([this](std::int32_t k) { return reasons_.OwnGuess(k); });
+    // The user's own guesses are reviewed as in a Seeker game, the
+    // computer's rated against perfect play beside their reasons.
+    review_.ShowHider(
+        reasons_.ScoredRows(), [this](std::int32_t k) { return reasons_.OwnGuess(k); },
+        [this](std::int32_t k, const QStringList& lines) { reasons_.ShowRating(k, lines); });
     session_.MessageDlgPos(ClosingText(), 20);
     session_.EndSteps();
 }

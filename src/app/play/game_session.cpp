@@ -76,6 +76,8 @@ bool TGameSession::StartSteps() {
     TGameEngine& e = engine_;
     view_.ClearBoardMarks();
     corrections_.Reset();
+    // The last game's review, if still under way, belongs to rows about to go.
+    guessReview_.Cancel();
     view_.SetBusyCursor(true);
     view_.ShowGameStarting();
     view_.SetPatternLength(e.PatternLength);

@@ -101,6 +101,11 @@ public:
     virtual void ShowGuessReview(std::int32_t k, const QStringList& lines,
                                  bool couldBeThePattern) = 0;
     virtual void ShowGuessReason(std::int32_t k, const QStringList& lines) = 0;
+    // The board's note that the review is under way: `done` of `total`
+    // guesses rated so far. Hidden again by HideReviewProgress and by every
+    // rebuild of the board's rows.
+    virtual void ShowReviewProgress(std::int32_t done, std::int32_t total) = 0;
+    virtual void HideReviewProgress() = 0;
     // The place of a dialog beside the board, clear of `rows`.
     virtual TBoardPlace BesideRows(std::span<const std::int32_t> rows) const = 0;
     // True when boardPos (the board panel's coordinates) lies level with row k.

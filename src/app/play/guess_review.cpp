@@ -10,6 +10,7 @@
 #include "game/game_reviews.h"
 #include "play/game_view.h"
 #include "reviews/guess_review_text.h"
+#include "reviews/perfect_rating_text.h"
 #include "reviews/score_review.h"
 
 namespace zembra::ui {
@@ -27,22 +28,31 @@ QStringList ToLines(const std::vector<std::string>& lines) {
 TGuessReview::TGuessReview(const TGameEngine& engine, TGameView& view)
     : engine_(engine), view_(view) {}
 
-void TGuessReview::Show() { Start({}); }
+void TGuessReview::Show() { Start(ScoredGameRows(engine_), {}, {}); }
 
-void TGuessReview::ShowOwn(const std::function<bool(std::int32_t k)>& own) {
+void TGuessReview::ShowHider(std::int32_t scoredRows,
+                             const std::function<bool(std::int32_t k)>& own, TRated rated) {
+    std::vector<TReviewRow> rows = ScoredGameRows(engine_);
+    if (rows.size() > static_cast<std::size_t>(std::max(0, scoredRows)))
+        rows.resize(static_cast<std::size_t>(std::max(0, scoredRows)));
     std::vector<bool> shown;
-    for (std::size_t k = 0; k < ScoredGameRows(engine_).size(); ++k) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
         shown.push_back(own(static_cast<std::int32_t>(k + 1)));
     }
-    if (std::find(shown.begin(), shown.end(), true) == shown.end()) return;
-    Start(std::move(shown));
+    // Every row the user's: a game with no guess of the computer's to rate.
+    if (std::find(shown.begin(), shown.end(), false) == shown.end()) rated = {};
+    Start(std::move(rows), std::move(shown), std::move(rated));
+}
+
+void TGuessReview::Cancel() {
+    job_.Cancel();
+    view_.HideReviewProgress();
 }
 
 // The review is dropped when the rows it belongs to are gone by the time it
 // arrives: every Start and every length change builds the board anew.
-void TGuessReview::Start(std::vector<bool> shown) {
+void TGuessReview::Start(std::vector<TReviewRow> rows, std::vector<bool> shown, TRated rated) {
     const TGameEngine& e = engine_;
-    std::vector<TReviewRow> rows = ScoredGameRows(e);
     if (rows.empty()) return;
     const std::span<const TCandidate> entries = e.Table().Entries;
     std::vector<TCandidate> table;
@@ -51,26 +61,53 @@ void TGuessReview::Start(std::vector<bool> shown) {
     } catch (const std::bad_alloc&) {
         return;  // no room for the job's copy of the table: no review
     }
-    const std::int32_t length = e.PatternLength;
     const std::uint64_t edition = view_.BoardEdition();
+    const auto total = static_cast<std::int32_t>(rows.size());
+    view_.ShowReviewProgress(0, total);
     job_.Start(
-        std::move(table), length, rows,
-        [this, rows, edition, length, shown](const std::vector<TGuessAnalysis>& analyses) {
-            if (view_.BoardEdition() != edition) return;
-            auto isShown = [&](std::size_t k) { return shown.empty() || shown[k]; };
-            for (std::size_t k = 0; k < analyses.size() && k < rows.size(); ++k) {
-                if (!isShown(k)) continue;
-                view_.ShowGuessReview(static_cast<std::int32_t>(k + 1),
-                                      ToLines(GuessReviewLines(analyses[k], rows, k, length)),
-                                      analyses[k].Possible);
-            }
-            // One line a row first, then the summary of the whole game.
-            const std::vector<std::string> lines = GuessReviewLogLines(analyses, rows, length);
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                if (!shown.empty() && (i >= shown.size() || !shown[i])) continue;
-                view_.LogProgress(QString::fromStdString(lines[i]));
-            }
+        std::move(table), e.PatternLength, rows,
+        [this, rows, edition, shown, rated](const std::vector<TGuessAnalysis>& analyses) {
+            if (view_.BoardEdition() == edition) Apply(analyses, rows, shown, rated);
+        },
+        [this, edition](std::int32_t done, std::int32_t count) {
+            if (view_.BoardEdition() == edition) view_.ShowReviewProgress(done, count);
+        },
+        [this, edition] {
+            if (view_.BoardEdition() == edition) view_.HideReviewProgress();
         });
+}
+
+void TGuessReview::Apply(const std::vector<TGuessAnalysis>& analyses,
+                         const std::vector<TReviewRow>& rows, const std::vector<bool>& shown,
+                         const TRated& rated) const {
+    const std::int32_t length = engine_.PatternLength;
+    const std::size_t count = std::min(analyses.size(), rows.size());
+    auto isShown = [&](std::size_t k) { return shown.empty() || (k < shown.size() && shown[k]); };
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto row = static_cast<std::int32_t>(k + 1);
+        if (isShown(k)) {
+            view_.ShowGuessReview(row, ToLines(GuessReviewLines(analyses[k], rows, k, length)),
+                                  analyses[k].Possible);
+        } else if (rated && analyses[k].Perfect.Rated) {
+            rated(row, ToLines(PerfectRatingLines(analyses[k].Perfect, length)));
+        }
+    }
+    // One line a row first, then the summary of the whole game. In a Hider
+    // game the rows' lines are the user's own guesses', and the ratings of
+    // every row follow them.
+    const std::vector<std::string> lines = GuessReviewLogLines(analyses, rows, length);
+    if (shown.empty()) {
+        for (const std::string& line : lines) view_.LogProgress(QString::fromStdString(line));
+        return;
+    }
+    for (std::size_t k = 0; k < count && k < lines.size(); ++k) {
+        if (isShown(k)) view_.LogProgress(QString::fromStdString(lines[k]));
+    }
+    if (!rated) return;
+    std::vector<TPerfectRating> ratings;
+    for (std::size_t k = 0; k < count; ++k) ratings.push_back(analyses[k].Perfect);
+    for (const std::string& line : PerfectRatingLogLines(ratings, rows, length))
+        view_.LogProgress(QString::fromStdString(line));
 }
 
 }  // namespace zembra::ui

@@ -14,34 +14,56 @@ namespace zembra::ui {
 
 TGuessReviewJob::TGuessReviewJob(QObject* parent) : QObject(parent) {}
 
+TGuessReviewJob::~TGuessReviewJob() { Cancel(); }
+
 void TGuessReviewJob::Start(std::vector<TCandidate> table, std::int32_t length,
-                            std::vector<TReviewRow> rows, TDone done) {
+                            std::vector<TReviewRow> rows, TDone done, TProgress progress,
+                            TEnded ended) {
     Cancel();
-    // The promise is shared with the pool's thread: the watcher may be gone
-    // (the window closed) before the thread finishes, and the thread owns
-    // its copies of the table and the rows.
+    // The promise and the cancel are shared with the pool's thread: the
+    // watcher may be gone (the window closed) before the thread finishes,
+    // and the thread owns its copies of the table and the rows.
     auto promise = std::make_shared<QPromise<TResults>>();
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    cancel_ = cancel;
     auto* watcher = new QFutureWatcher<TResults>(this);
     current_ = watcher;
+    const auto total = static_cast<std::int32_t>(rows.size());
+    if (progress) {
+        connect(watcher, &QFutureWatcher<TResults>::progressValueChanged, this,
+                [this, watcher, total, progress](int done) {
+                    if (watcher == current_) progress(done, total);
+                });
+    }
     connect(watcher, &QFutureWatcher<TResults>::finished, this,
-            [this, watcher, done = std::move(done)] {
+            [this, watcher, done = std::move(done), ended = std::move(ended)] {
                 watcher->deleteLater();
                 if (watcher != current_) return;
                 current_ = nullptr;
+                cancel_.reset();
                 const QFuture<TResults> future = watcher->future();
                 if (future.resultCount() > 0) done(future.result());
+                // Unless `done` started another job, which has its own end.
+                if (ended && current_ == nullptr) ended();
             });
     watcher->setFuture(promise->future());
     promise->start();
+    promise->setProgressRange(0, total);
     QThreadPool::globalInstance()->start(
-        [promise, table = std::move(table), length, rows = std::move(rows)] {
+        [promise, cancel, table = std::move(table), length, rows = std::move(rows)] {
             try {
                 // With each guess rated against perfect play, on up to four
                 // threads and within the review's budget (PerfectReviewBudget).
                 TAnalysisOptions options;
                 options.Threads = std::min(4, UsableCores());
                 options.RatePerfectPlay = true;
-                promise->addResult(AnalyseGuesses(TTableView{table, length}, rows, options));
+                options.PerfectProgress = [&promise](std::int32_t rowsDone) {
+                    promise->setProgressValue(rowsDone);
+                };
+                options.Cancel = cancel.get();
+                TResults results = AnalyseGuesses(TTableView{table, length}, rows, options);
+                // A cancelled job's ratings stop short: it has no result.
+                if (!cancel->load()) promise->addResult(std::move(results));
             } catch (const std::exception&) {
                 // Out of memory: no review rather than a lost window.
             }
@@ -49,6 +71,10 @@ void TGuessReviewJob::Start(std::vector<TCandidate> table, std::int32_t length,
         });
 }
 
-void TGuessReviewJob::Cancel() { current_ = nullptr; }
+void TGuessReviewJob::Cancel() {
+    current_ = nullptr;
+    if (cancel_) cancel_->store(true);
+    cancel_.reset();
+}
 
 }  // namespace zembra::ui

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <algorithm>
 
@@ -38,6 +39,8 @@ void TGuessBoard::BuildBoardRows() {
     const std::int32_t h = std::max(1, std::min(DesignGeometry(f_.guess1).height(), RowHeight - 4));
     for (std::int32_t k = 1; k <= BoardRowCount; ++k) BuildRow(k, h);
     ++edition_;
+    // A review under way belongs to the rows just destroyed.
+    if (f_.ReviewProgress != nullptr) f_.ReviewProgress->hide();
 }
 
 void TGuessBoard::BuildRow(std::int32_t k, std::int32_t editHeight) {

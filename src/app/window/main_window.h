@@ -23,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
@@ -109,6 +110,9 @@ public:
     // that a screen reader has nothing to announce between one "Enter
     // score" and the next.
     QWidget* FocusPark = nullptr;
+    // The board's note, above the guesses, that the review of a finished
+    // game is under way; hidden otherwise.
+    QProgressBar* ReviewProgress = nullptr;
 
     // The game's wait signal.
     const TTagReading Tag{*this};
@@ -175,6 +179,8 @@ public:
     void MarkPairScore(std::int32_t k, const QStringList& lines) override;
     void ShowGuessReview(std::int32_t k, const QStringList& lines, bool couldBeThePattern) override;
     void ShowGuessReason(std::int32_t k, const QStringList& lines) override;
+    void ShowReviewProgress(std::int32_t done, std::int32_t total) override;
+    void HideReviewProgress() override;
     TBoardPlace BesideRows(std::span<const std::int32_t> rows) const override;
     bool RowHolds(std::int32_t k, QPoint boardPos) const override;
     void WatchBoard(QObject* filter) override;

@@ -24,6 +24,7 @@
 #include "widgets/design_units.h"
 #include "widgets/memo.h"
 #include "widgets/radio_group.h"
+#include "widgets/review_progress.h"
 #include "window/main_window.h"
 
 namespace zembra::ui {
@@ -395,6 +396,7 @@ void Tf::CreateControls() {
     FocusPark->setObjectName(QStringLiteral("FocusPark"));
     FocusPark->setFocusPolicy(Qt::NoFocus);
     FocusPark->setGeometry(0, 0, 0, 0);
+    ReviewProgress = MakeReviewProgress(Panel1);
     ApplyTabOrder();
 }
 

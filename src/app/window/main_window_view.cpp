@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -15,6 +16,7 @@
 #include "widgets/design_units.h"
 #include "widgets/message_boxes.h"
 #include "widgets/radio_group.h"
+#include "widgets/review_progress.h"
 #include "widgets/spin_value.h"
 #include "window/guess_board.h"
 #include "window/main_window.h"
@@ -160,6 +162,12 @@ void Tf::ShowGuessReview(std::int32_t k, const QStringList& lines, bool couldBeT
 void Tf::ShowGuessReason(std::int32_t k, const QStringList& lines) {
     board_->ShowGuessReason(k, lines);
 }
+
+void Tf::ShowReviewProgress(std::int32_t done, std::int32_t total) {
+    if (total > 0) ShowReviewCount(ReviewProgress, done, total);
+}
+
+void Tf::HideReviewProgress() { ReviewProgress->hide(); }
 
 QRect Tf::RowBand(std::int32_t k) const {
     return GuessEdit(k)->geometry().united(CowsLabel(k)->geometry());
