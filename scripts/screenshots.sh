@@ -10,7 +10,9 @@
 # marked row's tooltip shown; docs/guess-review.png, a Seeker game played
 # to its end, its guesses reviewed and one row's review shown; and
 # docs/correct-score-dialog.png, the marked-board game's "Correct a score?"
-# dialog over the board.
+# dialog over the board; and docs/review-progress.png and
+# docs/hider-ratings.png, a Hider game's review under way and a computer
+# row's rating against perfect play shown.
 #
 #   bash scripts/screenshots.sh            (build directory: build)
 #   BUILD_DIR=other bash scripts/screenshots.sh
@@ -65,3 +67,6 @@ echo "Wrote docs/guess-review.png"
 
 shoot 1600 1200 "" --correct-score
 echo "Wrote docs/correct-score-dialog.png"
+
+shoot 1600 1200 "" --hider-ratings
+echo "Wrote docs/review-progress.png and docs/hider-ratings.png"

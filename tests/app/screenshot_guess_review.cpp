@@ -41,11 +41,10 @@ bool SaveGuessReviewPicture(Tf& f, const QString& path, int settleMilliseconds) 
     }
     if (!f.Board().GuessMarked(ShownRow)) return false;
 
-    // Below the row, from the hint list on, so that the whole tip lies on the
-    // window.
+    // Below the row, from the window's left, so that the whole tip lies on
+    // the window.
     const QPoint below = edit->mapToGlobal(QPoint(0, edit->height()));
-    QToolTip::showText(QPoint(f.mapToGlobal(QPoint(f.width() / 3, 0)).x(), below.y()),
-                       edit->toolTip(), edit);
+    QToolTip::showText(QPoint(f.mapToGlobal(QPoint(8, 0)).x(), below.y()), edit->toolTip(), edit);
     QTest::qWait(settleMilliseconds);
     return SaveWindowArea(f, path);
 }

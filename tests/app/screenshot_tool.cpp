@@ -13,7 +13,10 @@
 // a Seeker game to its end and saves guess-review.png, the reviewed board
 // with one row's tooltip open; with "--correct-score" instead, it plays the
 // marked-board game up to the contradiction and saves correct-score-dialog.png,
-// the "Correct a score?" dialog over the board.
+// the "Correct a score?" dialog over the board; with "--hider-ratings"
+// instead, it plays a Hider game to its end and saves review-progress.png,
+// the board counting the review, and hider-ratings.png, a computer row's
+// reason and rating against perfect play.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +31,7 @@
 #include "dialogs/pattern_dialog.h"
 #include "screenshot_correct_score.h"
 #include "screenshot_guess_review.h"
+#include "screenshot_hider_ratings.h"
 #include "screenshot_score_review.h"
 #include "scripted_user.h"
 #include "widgets/design_units.h"
@@ -91,6 +95,8 @@ int main(int argc, char** argv) {
     if (guessReview) args.removeLast();
     const bool correctScore = !args.isEmpty() && args.back() == "--correct-score";
     if (correctScore) args.removeLast();
+    const bool hiderRatings = !args.isEmpty() && args.back() == "--hider-ratings";
+    if (hiderRatings) args.removeLast();
     const QDir out(!args.isEmpty() ? args[0] : QDir::currentPath());
     const QString prefix = args.size() > 1 ? args[1] : QString();
     const auto path = [&](const char* name) {
@@ -117,6 +123,12 @@ int main(int argc, char** argv) {
     }
     if (guessReview) {
         return zembra::ui::SaveGuessReviewPicture(f, path("guess-review.png"), SettleMilliseconds)
+                   ? 0
+                   : 1;
+    }
+    if (hiderRatings) {
+        return zembra::ui::SaveHiderRatingsPictures(f, path("review-progress.png"),
+                                                    path("hider-ratings.png"), SettleMilliseconds)
                    ? 0
                    : 1;
     }
