@@ -42,8 +42,11 @@ namespace {
 using TSet = std::vector<std::int32_t>;
 
 // Positions at least this large have their symmetry looked for: below it
-// the search for maps costs more than the guesses it saves.
-constexpr std::size_t SymmetryFrom = 40;
+// the search for maps costs more than the guesses it saves. Measured on
+// real 4-digit positions (BM_PerfectPlay), 12 is where it starts to pay:
+// the any-pattern search of 11 to 50 patterns with repeats then takes a
+// sixth of the time it takes when only positions of 40 or more have it.
+constexpr std::size_t SymmetryFrom = 12;
 
 // A guess of a position with its lower bound.
 struct TGuessBound {
