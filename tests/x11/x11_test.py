@@ -523,8 +523,9 @@ def atspi_python():
 def scenario_guess_review(s):
     """A Seeker game by keyboard whose second guess repeats the first, to
     its end; then a screen reader's view of the board over the session's
-    accessibility bus: each guess box's description holds its review, and
-    the repeated guess's names the row that rules it out."""
+    accessibility bus: each guess box's description holds its review, the
+    repeated guess's names the row that rules it out, and its rating
+    against perfect play follows."""
     python = atspi_python()
     if python is None:
         raise Skip("pyatspi is not installed (python3-pyatspi)")
@@ -564,7 +565,8 @@ def scenario_guess_review(s):
 
     def reviewed():
         found.update(descriptions())
-        return found.get("Guess 2", "") != ""
+        # Its review and its rating arrive together, when the review is done.
+        return "patterns were possible before this guess" in found.get("Guess 2", "")
 
     s.wait_for(reviewed, "the review in the guess boxes' descriptions", timeout=30)
     first, second = found.get("Guess 1", ""), found["Guess 2"]
@@ -578,6 +580,13 @@ def scenario_guess_review(s):
     if "It could not have been the pattern: if it were, row 1 would have scored 4 bulls, " \
             "0 cows, not " not in second:
         raise Failure("row 2 repeats row 1, its description says: %r" % second)
+    # Row 2 has the patterns row 1's score left, at most 5,040: it is rated
+    # against perfect play, after its review; row 1, of 10,000, is not.
+    if "Played perfectly from here, this guess needs " not in second \
+            or "Luck: its score left " not in second:
+        raise Failure("row 2 is not rated against perfect play: %r" % second)
+    if "Played perfectly from here" in first:
+        raise Failure("row 1, of 10,000 patterns, is rated: %r" % first)
 
 
 def scenario_close(s):
