@@ -51,6 +51,18 @@ bool ShowsBackground(QLineEdit* edit, const QColor& colour) {
 }
 
 // The number after "to " in "Possibles down from 10000 to 1260".
+// The status log's lines against perfect play, one per rated row and then
+// the summary: the first line out of its place, or none.
+QString MisplacedPerfectLine(const QStringList& against) {
+    for (int i = 0; i < against.size(); ++i) {
+        const QString start = i + 1 == against.size()
+                                  ? QStringLiteral("Against perfect play: ")
+                                  : QStringLiteral("Against perfect play, guess ");
+        if (!against[i].startsWith(start)) return against[i];
+    }
+    return {};
+}
+
 int DownTo(const QString& line) { return line.section(QLatin1Char(' '), -1).toInt(); }
 
 }  // namespace
@@ -184,14 +196,7 @@ void TGuessReviewTest::userGameEndsWithItsReview() {
         const QStringList own = status.mid(status.size() - review.size() - perfect, review.size());
         QCOMPARE(own, review);
         const QStringList against = status.mid(status.size() - perfect);
-        for (int i = 0; i + 1 < against.size(); ++i) {
-            QVERIFY2(against[i].startsWith(QStringLiteral("Against perfect play, guess ")),
-                     qPrintable(against[i]));
-        }
-        if (perfect > 0) {
-            QVERIFY2(against.last().startsWith(QStringLiteral("Against perfect play: ")),
-                     qPrintable(against.last()));
-        }
+        QVERIFY2(MisplacedPerfectLine(against).isNull(), qPrintable(MisplacedPerfectLine(against)));
         const QString last = status[status.size() - review.size() - perfect - 1];
         QVERIFY2(last.startsWith(QStringLiteral("Possibles down from ")), qPrintable(last));
         QCOMPARE(review.size(), n + 1);
@@ -334,14 +339,7 @@ void TGuessReviewTest::computerRowsCarryTheirReasons() {
     const int perfect = ratedRows > 0 ? ratedRows + 1 : 0;
     QVERIFY(status.size() > perfect);
     const QStringList against = status.mid(status.size() - perfect);
-    for (int i = 0; i + 1 < against.size(); ++i) {
-        QVERIFY2(against[i].startsWith(QStringLiteral("Against perfect play, guess ")),
-                 qPrintable(against[i]));
-    }
-    if (perfect > 0) {
-        QVERIFY2(against.last().startsWith(QStringLiteral("Against perfect play: ")),
-                 qPrintable(against.last()));
-    }
+    QVERIFY2(MisplacedPerfectLine(against).isNull(), qPrintable(MisplacedPerfectLine(against)));
     const QString last = status[status.size() - perfect - 1];
     QVERIFY2(!last.startsWith(QStringLiteral("Against perfect play")), qPrintable(last));
     // At 4 digits every row is rated: the first of 10,000 patterns is not.
