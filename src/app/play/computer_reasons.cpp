@@ -77,7 +77,7 @@ void TComputerReasons::DescribeSolvedAt(std::int32_t k) {
 
 std::int32_t TComputerReasons::ScoredRows() const {
     std::int32_t k = 0;
-    while (k < engine_.GuessCount && IsRow(k + 1) && scoredRows_[static_cast<std::size_t>(k + 1)])
+    while (k < engine_.GuessCount && IsRow(k + 1) && scoredRows_[static_cast<std::size_t>(k) + 1])
         ++k;
     return k;
 }

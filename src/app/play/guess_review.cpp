@@ -41,7 +41,7 @@ void TGuessReview::ShowHider(std::int32_t scoredRows,
     }
     // Every row the user's: a game with no guess of the computer's to rate.
     if (std::find(shown.begin(), shown.end(), false) == shown.end()) rated = {};
-    Start(std::move(rows), std::move(shown), std::move(rated));
+    Start(rows, std::move(shown), std::move(rated));
 }
 
 void TGuessReview::Cancel() {
@@ -51,7 +51,8 @@ void TGuessReview::Cancel() {
 
 // The review is dropped when the rows it belongs to are gone by the time it
 // arrives: every Start and every length change builds the board anew.
-void TGuessReview::Start(std::vector<TReviewRow> rows, std::vector<bool> shown, TRated rated) {
+void TGuessReview::Start(const std::vector<TReviewRow>& rows, std::vector<bool> shown,
+                         TRated rated) {
     const TGameEngine& e = engine_;
     if (rows.empty()) return;
     const std::span<const TCandidate> entries = e.Table().Entries;
@@ -66,7 +67,8 @@ void TGuessReview::Start(std::vector<TReviewRow> rows, std::vector<bool> shown, 
     view_.ShowReviewProgress(0, total);
     job_.Start(
         std::move(table), e.PatternLength, rows,
-        [this, rows, edition, shown, rated](const std::vector<TGuessAnalysis>& analyses) {
+        [this, rows, edition, shown = std::move(shown),
+         rated = std::move(rated)](const std::vector<TGuessAnalysis>& analyses) {
             if (view_.BoardEdition() == edition) Apply(analyses, rows, shown, rated);
         },
         [this, edition](std::int32_t done, std::int32_t count) {

@@ -46,7 +46,7 @@ private:
     // Starts the review of `rows`; `shown[k]` tells whether row k + 1's
     // review is shown, every row's when it is empty; `rated` takes the
     // ratings of the others.
-    void Start(std::vector<TReviewRow> rows, std::vector<bool> shown, TRated rated);
+    void Start(const std::vector<TReviewRow>& rows, std::vector<bool> shown, TRated rated);
     // The review on the board and in the status log, as it arrives.
     void Apply(const std::vector<TGuessAnalysis>& analyses, const std::vector<TReviewRow>& rows,
                const std::vector<bool>& shown, const TRated& rated) const;

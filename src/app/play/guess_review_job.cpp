@@ -31,7 +31,7 @@ void TGuessReviewJob::Start(std::vector<TCandidate> table, std::int32_t length,
     const auto total = static_cast<std::int32_t>(rows.size());
     if (progress) {
         connect(watcher, &QFutureWatcher<TResults>::progressValueChanged, this,
-                [this, watcher, total, progress](int done) {
+                [this, watcher, total, progress = std::move(progress)](int done) {
                     if (watcher == current_) progress(done, total);
                 });
     }
