@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <ostream>
 #include <string>
@@ -365,6 +366,23 @@ TEST(guess_analysis, ImpossibleScoreLeavesNothingForLaterRows) {
     EXPECT_FALSE(a[1].HasStrongest);
     EXPECT_FALSE(a[1].Possible);
     EXPECT_EQ(a[1].ContradictedBy, 1);
+}
+
+// A cancel given before the analysis starts leaves it no row to analyse and
+// nothing to rate.
+TEST(guess_analysis, CancelledAnalysisStopsBeforeItsRows) {
+    TEngineSetup setup(4, false);
+    const TGameEngine& e = setup.Engine;
+    const std::vector<TReviewRow> rows = {{ToPattern(e, "0123"), 0, 2},
+                                          {ToPattern(e, "4567"), 1, 1}};
+    std::atomic<bool> cancel{true};
+    TAnalysisOptions options;
+    options.RatePerfectPlay = true;
+    options.Cancel = &cancel;
+    std::int32_t reported = 0;
+    options.PerfectProgress = [&](std::int32_t) { ++reported; };
+    EXPECT_TRUE(AnalyseGuesses(e.Table(), rows, options).empty());
+    EXPECT_EQ(reported, 0);
 }
 
 TEST(guess_analysis, ReviewLinesTellWhyAGuessCouldNotBeThePattern) {

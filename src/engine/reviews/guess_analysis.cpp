@@ -19,6 +19,10 @@ namespace zembra {
 
 namespace {
 
+bool Cancelled(const TAnalysisOptions& options) {
+    return options.Cancel != nullptr && options.Cancel->load(std::memory_order_relaxed);
+}
+
 // A pattern still possible: its table index and its score code.
 struct TLive {
     std::int32_t Index = 0;
@@ -44,7 +48,7 @@ public:
         for (std::size_t i = 0; i < table_.size(); ++i) {
             live_[i] = {static_cast<std::int32_t>(i), EncodeScore<Length>(table_[i].Digits)};
         }
-        for (std::size_t k = 0; k < rows.size(); ++k) {
+        for (std::size_t k = 0; k < rows.size() && !Cancelled(options_); ++k) {
             results.push_back(AnalyseRow(rows, k));
         }
         return results;
@@ -154,7 +158,7 @@ std::vector<TGuessAnalysis> AnalyseGuesses(TTableView table, std::span<const TRe
     std::vector<TGuessAnalysis> results = WithPatternLength(table.Length, [&](auto length) {
         return TAnalyser<decltype(length)::value>(table.Entries, options).Run(rows);
     });
-    if (options.RatePerfectPlay) {
+    if (options.RatePerfectPlay && !Cancelled(options)) {
         const std::vector<TPerfectRating> ratings =
             RatePerfectPlay(table, rows,
                             {std::max(1, options.Threads), options.PerfectBudget,

@@ -70,7 +70,9 @@ struct TGuessAnalysis {
 // threads.
 // With RatePerfectPlay, each row is also rated against perfect play
 // (RatePerfectPlay on `Threads` threads within `PerfectBudget`), with its
-// progress and cancel as TPerfectRatingOptions has them.
+// progress as TPerfectRatingOptions has it. `Cancel`, set from another
+// thread, ends the analysis between rows and the rating as it ends its
+// own: the results then stop short, or go unrated, from where it ended.
 struct TAnalysisOptions {
     std::int32_t Threads = 1;
     bool LiteralReference = false;
