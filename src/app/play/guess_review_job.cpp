@@ -51,6 +51,11 @@ void TGuessReviewJob::Start(std::vector<TCandidate> table, std::int32_t length,
     promise->setProgressRange(0, total);
     QThreadPool::globalInstance()->start(
         [promise, cancel, table = std::move(table), length, rows = std::move(rows)] {
+            // Dropped while it waited for a thread: nothing to work out.
+            if (cancel->load()) {
+                promise->finish();
+                return;
+            }
             try {
                 // With each guess rated against perfect play, on up to four
                 // threads and within the review's budget (PerfectReviewBudget).

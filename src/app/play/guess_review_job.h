@@ -37,7 +37,9 @@ public:
     // `progress` (where given) as the rows are rated, and after it `ended`
     // (where given). A job that fails (out of memory) calls `ended` alone.
     // A later Start or Cancel drops an earlier job, its result and its
-    // calls, and ends its search; so does the job's end, with the object's.
+    // calls, and ends its work: a job still waiting for a pool thread never
+    // starts, one under way stops between rows and ends its searches
+    // against perfect play. So does the job's end, with the object's.
     void Start(std::vector<TCandidate> table, std::int32_t length, std::vector<TReviewRow> rows,
                TDone done, TProgress progress = {}, TEnded ended = {});
     void Cancel();
