@@ -77,16 +77,21 @@ test-tsan: deps
 # The engine and its tests cross-built for arm64 (g++-aarch64-linux-gnu,
 # GoogleTest from Debian's sources built with it) and run under qemu-aarch64:
 # the portable vector unit and the software model of the 80-bit totals,
-# which x86 never runs. The x86 vector units' cases are left out by name
-# (the arm64 test preset's filter); an x86 header reaching this build fails
-# its compile.
-# ARM64_EXCLUDE, a CTest name pattern, leaves further tests out (CI's time).
+# which x86 never runs. Each test program runs as eight shards, one CTest
+# entry each (PROGRAM/K); the x86 vector units' cases are left out by name
+# (the arm64 test preset's GoogleTest filter); an x86 header reaching this
+# build fails its compile.
+# ARM64_EXCLUDE, a CTest name pattern, leaves further programs' shards out,
+# ARM64_CASES_EXCLUDE (GoogleTest patterns, colon-separated) further cases
+# (CI's time).
 ARM64_EXCLUDE ?=
+ARM64_CASES_EXCLUDE ?=
 test-arm64:
 	@bash scripts/install-deps.sh --arm64
 	$(call configure,arm64,build-arm64)
 	cmake --build --preset arm64 -j $(JOBS)
-	ctest --preset arm64 -j $(JOBS) $(if $(ARM64_EXCLUDE),-E '$(ARM64_EXCLUDE)')
+	ZEMBRA_GTEST_EXCLUDE='$(if $(ARM64_CASES_EXCLUDE),:$(ARM64_CASES_EXCLUDE))' \
+	  ctest --preset arm64 -j $(JOBS) $(if $(ARM64_EXCLUDE),-E '$(ARM64_EXCLUDE)')
 
 # The libFuzzer targets (clang), each run for a bounded number of inputs.
 test-fuzz:
