@@ -100,10 +100,12 @@ std::vector<TCandidate> PlainTable(std::int32_t length, bool repeats) {
         std::int32_t count = 1;
         for (std::int32_t i = 0; i < length; ++i) count *= 10;
         char text[16];
+        // The slots the text fills, never more than an entry holds.
+        const std::size_t slots = std::min(static_cast<std::size_t>(length), TPattern().size());
         for (std::int32_t i = 0; i < count; ++i) {
             std::snprintf(text, sizeof text, "%*.*d", length, length, i);
             TCandidate entry{};
-            for (std::int32_t j = 0; j < length; ++j)
+            for (std::size_t j = 0; j < slots; ++j)
                 entry.Digits[j] = static_cast<std::uint8_t>(text[j] - 48);
             entry.Eligible = 1;
             table.push_back(entry);

@@ -175,7 +175,9 @@ TEST_P(SharedCounterSymmetry, SymmetricListsDecidedByTheSharedCounterGiveThePlai
     std::uniform_int_distribution<int> low(0, 5);
     std::uniform_int_distribution<int> anyDigit(0, 9);
     std::uniform_int_distribution<int> freeDigit(6, 9);
-    std::array<std::uint8_t, 4> free = {6, 7, 8, 9};
+    // Ints, not bytes: over a 4-byte array GCC 12 for aarch64 takes the swaps
+    // of std::next_permutation for writes past its end (-Wstringop-overflow).
+    std::array<int, 4> free = {6, 7, 8, 9};
     // At 6 digits such lists are rare: one is enough there.
     const int wanted = length == 6 ? 1 : 3;
     int decided = 0;
