@@ -23,6 +23,7 @@
 #include "fake_host.h"
 #include "fuzz_check.h"
 #include "game/game_reviews.h"
+#include "input_bounds.h"
 #include "reference_score.h"
 #include "reviews/guess_analysis.h"
 #include "reviews/guess_reason.h"
@@ -39,7 +40,8 @@ using zembra::fuzz::Check;
 using zembra::test::ReferenceScore;
 using zembra::test::TFakeHost;
 
-constexpr int MaxRows = 8;
+using zembra::fuzz::CorrectionRows;
+
 // Listed corrections checked against the literal count.
 constexpr std::size_t LiteralChecks = 3;
 
@@ -93,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (zembra::TCandidate& entry : e.Candidates) entry.Eligible = 1;
 
     // The scored rows, each replayed as the game eliminates.
-    const int n = in.ConsumeIntegralInRange<int>(1, MaxRows);
+    const int n = in.ConsumeIntegralInRange<int>(1, CorrectionRows);
     std::vector<TReviewRow> rows;
     e.GuessCount = 0;
     for (int k = 1; k <= n; ++k) {

@@ -30,6 +30,7 @@
 #include "core/random.h"
 #include "fake_host.h"
 #include "fuzz_check.h"
+#include "input_bounds.h"
 #include "reference_score.h"
 #include "search/fast_minimax.h"
 #include "search/minimax.h"
@@ -46,9 +47,9 @@ using zembra::test::ReferenceScore;
 using zembra::test::TFakeHost;
 using zembra::test::TScore;
 
-// Most eligible entries of a sparse state, and most candidates fed to the
-// minimax: the plain rule scores every pair, so sets stay small.
-constexpr int SparseEntries = 200;
+// Most candidates fed to the minimax, as many as a sparse state's eligible
+// entries (SparseEntries): the plain rule scores every pair.
+using zembra::fuzz::SparseEntries;
 constexpr std::int32_t MinimaxCap = 200;
 constexpr int MaxCalls = 4;
 // At 6 digits the random rule holds while more than this many remain.

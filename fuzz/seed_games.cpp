@@ -29,6 +29,7 @@
 
 #include "core/random.h"
 #include "fake_host.h"
+#include "input_bounds.h"
 #include "seed_writer.h"
 
 namespace {
@@ -39,9 +40,8 @@ using zembra::TGuessRow;
 using zembra::fuzz::TSeedWriter;
 using zembra::test::TFakeHost;
 
-// The inputs' bounds, as the targets read them.
-constexpr int CorrectionRows = 8;
-constexpr int SparseEntries = 200;
+using zembra::fuzz::CorrectionRows;
+using zembra::fuzz::SparseEntries;
 
 struct TGameSetting {
     std::int32_t Length = 4;
