@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -18,7 +17,7 @@ namespace zembra::ui {
 
 TCorrectRowDlg::TCorrectRowDlg(std::int32_t row, std::int32_t length, std::int32_t bulls,
                                std::int32_t cows, TFits fits, QWidget* parent)
-    : QDialog(parent, CorrectionDialogFlags()), fits_(std::move(fits)) {
+    : TBesideBoardDialog(parent, CorrectionDialogFlags()), fits_(std::move(fits)) {
     SetCorrectionDialogLooks(this, "CorrectRowDlg", QStringLiteral("Correct this score"));
 
     auto* heading =
@@ -77,16 +76,12 @@ void TCorrectRowDlg::Recount() {
 }
 
 bool TCorrectRowDlg::ShowModal(const TBoardPlace& place) {
-    place_ = place;
-    return exec() == QDialog::Accepted;
+    return ExecBeside(place) == QDialog::Accepted;
 }
 
-void TCorrectRowDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous()) return;
+void TCorrectRowDlg::FocusFirst() {
     BullsEdit->setFocus(Qt::OtherFocusReason);
     BullsEdit->selectAll();
-    PlaceBesideBoard(this, place_);
 }
 
 }  // namespace zembra::ui

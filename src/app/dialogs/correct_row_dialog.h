@@ -4,11 +4,10 @@
 // how many patterns the computer's rule would then keep, and refuses a score
 // that leaves none.
 
-#include <QDialog>
 #include <cstdint>
 #include <functional>
 
-#include "dialogs/dialog_layout.h"
+#include "dialogs/beside_board_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +15,7 @@ class QSpinBox;
 
 namespace zembra::ui {
 
-class TCorrectRowDlg : public QDialog {
+class TCorrectRowDlg : public TBesideBoardDialog {
     Q_OBJECT
 public:
     // The patterns left with the row scored (bulls, cows): those that fit
@@ -45,13 +44,12 @@ public:
     QPushButton* CancelBtn = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FocusFirst() override;
 
 private:
     void Recount();
 
     TFits fits_;
-    TBoardPlace place_;
 };
 
 }  // namespace zembra::ui

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -15,7 +14,7 @@
 namespace zembra::ui {
 
 TCorrectScoreDlg::TCorrectScoreDlg(const QStringList& corrections, QWidget* parent)
-    : QDialog(parent, CorrectionDialogFlags()) {
+    : TBesideBoardDialog(parent, CorrectionDialogFlags()) {
     SetCorrectionDialogLooks(this, "CorrectScoreDlg", QStringLiteral("Correct a score?"));
 
     CorrectLbl = new QLabel(QStringLiteral("Correct a score?"), this);
@@ -59,16 +58,10 @@ TCorrectScoreDlg::TCorrectScoreDlg(const QStringList& corrections, QWidget* pare
 }
 
 int TCorrectScoreDlg::ShowModal(const TBoardPlace& place) {
-    place_ = place;
-    if (exec() != QDialog::Accepted) return -1;
+    if (ExecBeside(place) != QDialog::Accepted) return -1;
     return CorrectionList->currentRow();
 }
 
-void TCorrectScoreDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous()) return;
-    CorrectionList->setFocus(Qt::OtherFocusReason);
-    PlaceBesideBoard(this, place_);
-}
+void TCorrectScoreDlg::FocusFirst() { CorrectionList->setFocus(Qt::OtherFocusReason); }
 
 }  // namespace zembra::ui

@@ -5,10 +5,9 @@
 // Enter (or "Correct") corrects, Escape (or "No, end the game", or closing
 // the dialog) declines.
 
-#include <QDialog>
 #include <QStringList>
 
-#include "dialogs/dialog_layout.h"
+#include "dialogs/beside_board_dialog.h"
 
 class QLabel;
 class QListWidget;
@@ -16,7 +15,7 @@ class QPushButton;
 
 namespace zembra::ui {
 
-class TCorrectScoreDlg : public QDialog {
+class TCorrectScoreDlg : public TBesideBoardDialog {
     Q_OBJECT
 public:
     // One line per correction, likeliest first.
@@ -33,10 +32,9 @@ public:
     QPushButton* DeclineBtn = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FocusFirst() override;
 
 private:
-    TBoardPlace place_;
 };
 
 }  // namespace zembra::ui

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -17,7 +16,7 @@ namespace zembra::ui {
 
 TOwnGuessDlg::TOwnGuessDlg(std::int32_t row, std::int32_t length, TDescribe describe, TCheck check,
                            QWidget* parent)
-    : QDialog(parent, CorrectionDialogFlags()),
+    : TBesideBoardDialog(parent, CorrectionDialogFlags()),
       describe_(std::move(describe)),
       check_(std::move(check)) {
     SetCorrectionDialogLooks(this, "OwnGuessDlg", QStringLiteral("Use my own guess"));
@@ -102,15 +101,9 @@ void TOwnGuessDlg::Describe() {
 }
 
 bool TOwnGuessDlg::ShowModal(const TBoardPlace& place) {
-    place_ = place;
-    return exec() == QDialog::Accepted;
+    return ExecBeside(place) == QDialog::Accepted;
 }
 
-void TOwnGuessDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous()) return;
-    GuessEdit->setFocus(Qt::OtherFocusReason);
-    PlaceBesideBoard(this, place_);
-}
+void TOwnGuessDlg::FocusFirst() { GuessEdit->setFocus(Qt::OtherFocusReason); }
 
 }  // namespace zembra::ui

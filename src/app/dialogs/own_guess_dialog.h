@@ -5,13 +5,12 @@
 // already played elsewhere (a puzzle's given rows) are typed in one after
 // another. A line below the boxes says live what OK would do.
 
-#include <QDialog>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
-#include "dialogs/dialog_layout.h"
+#include "dialogs/beside_board_dialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,7 +20,7 @@ class QSpinBox;
 
 namespace zembra::ui {
 
-class TOwnGuessDlg : public QDialog {
+class TOwnGuessDlg : public TBesideBoardDialog {
     Q_OBJECT
 public:
     // A score given with the guess.
@@ -57,14 +56,13 @@ public:
     QPushButton* CancelBtn = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FocusFirst() override;
 
 private:
     void Describe();
 
     TDescribe describe_;
     TCheck check_;
-    TBoardPlace place_;
 };
 
 }  // namespace zembra::ui
